@@ -1,0 +1,34 @@
+// Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR.
+//
+// Usage: make_assets OUTPUT_DIR   (run with QT_QPA_PLATFORM=offscreen where there is no display)
+//
+// The output depends only on this code, the coastline data compiled into it and the Liberation
+// Sans Bold font file, so running it again reproduces the committed files byte for byte.
+#include "tools/bmp_writer.h"
+#include "tools/lips_picture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_assets OUTPUT_DIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.exists() && !QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "make_assets: cannot create %s\n", argv[1]);
+    return 1;
+  }
+  try {
+    vorl::tools::WriteBmp(out.filePath("lips.bmp"), vorl::tools::MakeLipsPicture(), 4);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_assets: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
