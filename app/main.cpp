@@ -1,0 +1,61 @@
+// The program's entry: the command-line dispatch, then a saver run or a setup run.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/end_program.h"
+#include "app/failure_box.h"
+#include "app/saver_start.h"
+#include "app/settings_file.h"
+#include "app/settings_path.h"
+#include "app/time_of_day.h"
+#include "saver/form1.h"
+#include "setup/setup_dialog.h"
+
+namespace {
+
+// The lips clock's hand colours, numbers of the 16-colour palette.
+constexpr std::int16_t kHourColor = 8;    // dark grey
+constexpr std::int16_t kMinuteColor = 7;  // light grey
+constexpr std::int16_t kSecondColor = 12; // light red
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Decided before any connection to the window system, so that an unknown switch ends
+  // silently even where there is no display.
+  const vorl::RunKind kind = vorl::DispatchArgumentText(vorl::ArgumentText(argc, argv));
+  if (kind == vorl::RunKind::End) return 0;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+    std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  const vorl::SystemClock clock;
+  vorl::SettingsFile settings(vorl::SettingsPath());
+  vorl::Form1 form(clock, [] { vorl::EndProgram(); });
+
+  std::unique_ptr<QWidget> setup;
+  try {
+    if (kind == vorl::RunKind::Configure) {
+      setup = vorl::ShowSetup(settings, [] { vorl::EndProgram(); });
+      form.hide();
+    } else {
+      vorl::StartSaver(settings, form);
+    }
+  } catch (const vorl::Failure& failure) {
+    vorl::ReportFailureAndEnd(failure.what());
+  }
+  form.SetColours(kHourColor, kMinuteColor, kSecondColor);
+  form.SetRandom(std::make_unique<vorl::UniformRandom>(clock.Now().secondsSinceMidnight));
+  if (kind == vorl::RunKind::Saver) form.ShowSaver();
+  return app.exec();
+}
