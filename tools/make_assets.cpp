@@ -5,7 +5,9 @@
 // The output depends only on this code, the coastline data compiled into it and the Liberation
 // Sans Bold font file, so running it again reproduces the committed files byte for byte.
 #include "tools/bmp_writer.h"
+#include "tools/lens_flare.h"
 #include "tools/lips_picture.h"
+#include "tools/logo_picture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   }
   try {
     vorl::tools::WriteBmp(out.filePath("lips.bmp"), vorl::tools::MakeLipsPicture(), 4);
+    for (int frame = 0; frame < vorl::tools::kLogoFrames; ++frame)
+      vorl::tools::WriteBmp(out.filePath(QString("logo%1.bmp").arg(frame)), vorl::tools::MakeLogoFrame(frame), 8);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());
     return 1;
