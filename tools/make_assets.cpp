@@ -1,6 +1,6 @@
 // Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR.
 //
-// Usage: make_assets OUTPUT_DIR   (run with QT_QPA_PLATFORM=offscreen where there is no display)
+// Usage: make_assets OUTPUT_DIR
 //
 // The output depends only on this code, the coastline data compiled into it and the Liberation
 // Sans Bold font file, so running it again reproduces the committed files byte for byte.
@@ -16,6 +16,9 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+  // The pictures never need a display, and the offscreen platform is the one that can load the
+  // font file, so it is the default.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_assets OUTPUT_DIR\n");
