@@ -63,7 +63,7 @@ class Form1 final : public QWidget, public SaverDisplays {
   QTimer Timer3;  // analog clock, 1000 ms
   QTimer Timer4;  // logo animation, 100 ms
 
-  const StateSlots& slots() const { return slots_; }
+  const StateSlots& StateSlotsTable() const { return slots_; }
   const PointerMemory& pointerMemory() const { return pointer_; }
   const LogoState& logoState() const { return logo_; }
   VisibleDisplays visibleDisplays() const;

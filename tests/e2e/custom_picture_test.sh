@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The custom picture display: shown at its natural size, cut at the box, black beyond a smaller
+# picture; a picture that cannot be loaded resets the settings; a settings folder that cannot be
+# made ends with an error box.
+source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+e2e_start_xvfb
+
+shows_picture() {
+  local label=$1 picture=$2 expected_box=$3
+  e2e_new_settings
+  cp "$picture" "$XDG_CONFIG_HOME/"
+  # A relative path with trailing spaces, from the program's working folder.
+  e2e_write_settings 4 "$(basename "$picture")   "
+  e2e_park_pointer
+  (cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
+  VORL_PID=$!
+  e2e_wait_window >/dev/null || { e2e_fail "$label: window"; return; }
+  sleep 0.5
+  e2e_shot "$E2E_TMP/shot.png"
+  local box
+  box=$(e2e_content_box "$E2E_TMP/shot.png")
+  read -r w h x y <<<"$box"
+  e2e_equal "$label: size on screen" "$w $h" "$expected_box"
+  # The picture's own pixels at its top-left and near the cut edge.
+  e2e_equal "$label: top-left pixel" "$(e2e_pixel "$E2E_TMP/shot.png" "$x" "$y")" "255 0 0"
+  e2e_equal "$label: bottom-right pixel" "$(e2e_pixel "$E2E_TMP/shot.png" $((x + w - 1)) $((y + h - 1)))" "0 0 255"
+  e2e_check "$label: settings unchanged" test "$(od -An -v -tx1 "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n' | cut -c201-202)" = 04
+  e2e_stop_vorl
+}
+
+# A 24-bit picture larger than the box: red top-left quarter, blue where the box cuts it.
+/usr/bin/convert -size 500x300 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 9,9' \
+  -type TrueColor BMP3:"$E2E_TMP/large24.bmp"
+shows_picture "24-bit picture larger than the box" "$E2E_TMP/large24.bmp" "378 215"
+
+# An 8-bit palette picture smaller than the box: only its own pixels are not black.
+/usr/bin/convert -size 120x80 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 9,9' \
+  -type Palette -colors 4 BMP3:"$E2E_TMP/small8.bmp"
+shows_picture "8-bit picture smaller than the box" "$E2E_TMP/small8.bmp" "120 80"
+
+# A missing picture: the defaults are written; the empty box covers the clock behind it.
+e2e_new_settings
+e2e_write_settings 4 "Myfile.bmp"
+e2e_park_pointer
+(cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
+VORL_PID=$!
+e2e_wait_window >/dev/null
+sleep 1.5
+e2e_shot "$E2E_TMP/missing.png"
+e2e_equal "missing picture: the screen stays black" "$(e2e_content_box "$E2E_TMP/missing.png")" none
+expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+e2e_equal "missing picture: the defaults are written" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
+e2e_stop_vorl
+
+# A settings folder that cannot be made: an error box, then status 1, and no file anywhere.
+export XDG_CONFIG_HOME=/proc/vorl-no-such-folder
+e2e_start_vorl /s
+box=$(e2e_wait_window Vorl) || e2e_fail "the error box appears"
+e2e_check "the message names the folder" grep -q '/proc/vorl-no-such-folder' "$E2E_TMP/stderr"
+e2e_equal "the program waits for the box" "$(e2e_wait_exit 1)" running
+[ -n "$box" ] && xdotool key --window "$box" Return
+e2e_equal "dismissing the box ends with status 1" "$(e2e_wait_exit 5)" 1
+e2e_check "nothing was created" test ! -e /proc/vorl-no-such-folder
+
+e2e_finish

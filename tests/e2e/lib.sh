@@ -1,0 +1,127 @@
+# Shared helpers of the end-to-end tests: a private X server, the real program, screenshots and
+# pixels. Sourced by each test script; ctest gives VORL_BIN and VORL_SOURCE_DIR.
+set -u
+
+: "${VORL_BIN:?VORL_BIN must name the program}"
+: "${VORL_SOURCE_DIR:?VORL_SOURCE_DIR must name the source folder}"
+source "$VORL_SOURCE_DIR/scripts/xvfb.sh"
+
+E2E_WIDTH=1280
+E2E_HEIGHT=800
+E2E_FAILED=0
+E2E_PASSED=0
+E2E_TMP=$(mktemp -d)
+VORL_PID=
+
+e2e_cleanup() {
+  [ -n "${VORL_PID:-}" ] && kill "$VORL_PID" 2>/dev/null
+  vorl_stop_xvfb
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_start_xvfb() { vorl_start_xvfb "${E2E_WIDTH}x${E2E_HEIGHT}x24" || exit 1; }
+
+# A settings folder of the test's own; prints its path and exports XDG_CONFIG_HOME.
+e2e_new_settings() {
+  XDG_CONFIG_HOME=$(mktemp -d "$E2E_TMP/config.XXXXXX")
+  export XDG_CONFIG_HOME
+}
+
+e2e_ok() { E2E_PASSED=$((E2E_PASSED + 1)); echo "ok: $1"; }
+e2e_fail() { E2E_FAILED=$((E2E_FAILED + 1)); echo "FAILED: $1"; }
+# e2e_check DESCRIPTION COMMAND...: passes when the command succeeds.
+e2e_check() {
+  local what=$1
+  shift
+  if "$@"; then e2e_ok "$what"; else e2e_fail "$what"; fi
+}
+e2e_equal() { if [ "$2" = "$3" ]; then e2e_ok "$1"; else e2e_fail "$1: expected '$3', got '$2'"; fi; }
+e2e_finish() {
+  echo "$E2E_PASSED passed, $E2E_FAILED failed"
+  [ "$E2E_FAILED" -eq 0 ]
+}
+
+# Starts the program in the background with the given arguments; VORL_PID holds its PID.
+e2e_start_vorl() {
+  "$VORL_BIN" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+  VORL_PID=$!
+}
+
+# Waits up to SECONDS for the program to end; prints its status, or "running".
+e2e_wait_exit() {
+  local seconds=${1:-5} i
+  for i in $(seq 1 $((seconds * 20))); do
+    if ! kill -0 "$VORL_PID" 2>/dev/null; then
+      wait "$VORL_PID"
+      echo $?
+      VORL_PID=
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo running
+}
+
+e2e_stop_vorl() {
+  [ -n "${VORL_PID:-}" ] && kill "$VORL_PID" 2>/dev/null && wait "$VORL_PID" 2>/dev/null
+  VORL_PID=
+}
+
+# Waits up to 10 s for a visible window of the program; prints its id.
+e2e_wait_window() {
+  local name=${1:-} i id
+  for i in $(seq 1 100); do
+    if [ -n "$name" ]; then
+      id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -1)
+    else
+      id=$(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null | head -1)
+    fi
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Geometry of a window as "X Y W H".
+e2e_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+e2e_shot() { /usr/bin/import -window root "$1"; }
+
+# The pixel at X Y of a picture as "R G B".
+e2e_pixel() {
+  /usr/bin/convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -1 |
+    sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+# The bounding box of everything not black, as "W H X Y", or "none".
+e2e_content_box() {
+  local box
+  box=$(/usr/bin/convert "$1" -bordercolor black -border 1 -fuzz 0 -trim -format '%w %h %X %Y' info: 2>/dev/null)
+  # A picture with nothing but black trims to a 1x1 remnant.
+  case "$box" in
+    "1 1 "*) echo none ;;
+    *) read -r w h x y <<<"$box"; echo "$w $h $((x - 1)) $((y - 1))" ;;
+  esac
+}
+
+# One 50-byte record holding an ASCII text.
+e2e_record() {
+  local n=${#1}
+  printf "\\x$(printf %02x "$n")\\x00"
+  printf '%s' "$1"
+  head -c $((48 - n)) /dev/zero
+}
+
+# Writes a settings file: e2e_write_settings MODE PICTURE (records 1 and 2 empty).
+e2e_write_settings() {
+  { head -c 100 /dev/zero; e2e_record "$1"; e2e_record "$2"; } >"$XDG_CONFIG_HOME/VORL.INI"
+}
+
+# The file's bytes as hex.
+e2e_hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
+
+# Puts the pointer in the bottom-right corner, which no display ever reaches.
+e2e_park_pointer() { xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1)); }
