@@ -1,0 +1,42 @@
+// The analog clock's face: its four circles, twelve numeral panels and the place of the dial.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+namespace vorl {
+
+// The face surface and its dial, in twips as the window design gives them.
+inline constexpr double kFaceWidthTwips = 2610;
+inline constexpr double kFaceHeightTwips = 2475;
+inline constexpr double kDialLeftTwips = 585;
+inline constexpr double kDialTopTwips = 480;
+inline constexpr double kDialWidthTwips = 1455;
+inline constexpr double kDialHeightTwips = 1395;
+
+// Light grey: the dial's background and the colour of the disc and the panels around it.
+inline const QColor kDialColor{192, 192, 192};
+
+// The saver's face surface in pixels.
+QSize ClockFaceSize();
+
+// The dial within the face, in pixels.
+QRect DialRect();
+
+// The dial lies between two layers of the face: the circles and eight numeral panels below it,
+// the panels "10", "11", "4" and "1" above it.
+enum class FaceLayer { BelowDial, AboveDial };
+
+// Paints one layer in face pixels, the face's top-left at the painter's origin. The layer above
+// the dial paints only its four panels and leaves everything else untouched.
+void PaintFaceLayer(QPainter& painter, FaceLayer layer);
+
+// The face as the setup dialog previews it: black surface of the given size, the circles and all
+// twelve panels, no dial and no hands.
+QImage ClockFacePicture(QSize sizePixels);
+
+}  // namespace vorl

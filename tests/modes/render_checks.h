@@ -1,0 +1,55 @@
+// Small pixel probes shared by the clock rendering tests.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace vorl::testing {
+
+// Anti-aliasing may blend a few levels into a pixel that is fully covered.
+inline constexpr int kColorTolerance = 12;
+// How much redder than green a pixel must be to count as part of the light red second hand.
+inline constexpr int kRedMargin = 100;
+
+inline std::string Describe(QRgb c) {
+  std::ostringstream out;
+  out << "(" << qRed(c) << ", " << qGreen(c) << ", " << qBlue(c) << ")";
+  return out.str();
+}
+
+inline ::testing::AssertionResult ColorNear(const QImage& image, QPoint at, QColor expected) {
+  if (!image.rect().contains(at))
+    return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") lies outside the picture";
+  const QRgb c = image.pixel(at);
+  if (std::abs(qRed(c) - expected.red()) <= kColorTolerance && std::abs(qGreen(c) - expected.green()) <= kColorTolerance &&
+      std::abs(qBlue(c) - expected.blue()) <= kColorTolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is " << Describe(c)
+                                       << ", expected " << Describe(expected.rgb());
+}
+
+// The largest excess of red over green within the area, clipped to the picture.
+inline int Redness(const QImage& image, QRect area) {
+  int most = -255;
+  const QRect clipped = area.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+      most = std::max(most, qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)));
+  return most;
+}
+
+// The pixel under a point of a surface's user coordinates (-half, -half) to (half, half), each
+// axis fitted to the surface's pixel size, the surface lying at origin within the image.
+inline QPoint UserToPixel(QPoint origin, QSize surface, double half, double ux, double uy) {
+  return origin + QPoint(static_cast<int>(std::floor(surface.width() / 2.0 + ux * surface.width() / (2 * half))),
+                         static_cast<int>(std::floor(surface.height() / 2.0 + uy * surface.height() / (2 * half))));
+}
+
+}  // namespace vorl::testing
