@@ -3,6 +3,7 @@
 // clock time of that capture's end as microseconds since the epoch.
 //
 // Usage: frame_probe TIMEOUT_SECONDS
+//        frame_probe --clocks   prints CLOCK_REALTIME and CLOCK_MONOTONIC now, in microseconds
 // Prints "ready" once connected and holding a black screen, then "<usec> <captures> <period_us>"
 // on success, or "none" after the timeout (exit status 1).
 #include <X11/Xlib.h>
@@ -45,6 +46,11 @@ bool AnyLit(const XImage* img) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--clocks") == 0) {
+    std::int64_t mono0 = NowUs(CLOCK_MONOTONIC), real = NowUs(CLOCK_REALTIME), mono1 = NowUs(CLOCK_MONOTONIC);
+    std::printf("%lld %lld\n", static_cast<long long>(real), static_cast<long long>((mono0 + mono1) / 2));
+    return 0;
+  }
   double timeout = argc > 1 ? std::atof(argv[1]) : 10;
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
