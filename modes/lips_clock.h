@@ -9,6 +9,7 @@ namespace vorl {
 
 class LipsClock {
  public:
+  // Loads the embedded lips picture; throws Failure when it cannot be read.
   LipsClock();
 
   // Picture1's size (5055 x 3015 twips): the lips picture at the top-left, black elsewhere.
@@ -18,8 +19,12 @@ class LipsClock {
   void DrawHands(const ClockTime& time, const ClockStyle& style);
 
  private:
-  QImage background_;
-  QImage picture_;
+  QImage background_;  // the surface with the lips picture and no hands
+  QImage picture_;     // the surface as shown
 };
+
+// The setup dialog's lips preview, 4680 x 3015 twips: the lips picture at its top-left, black
+// elsewhere, no hands. Throws Failure when the embedded picture cannot be read.
+QImage LipsPreviewPicture();
 
 }  // namespace vorl

@@ -67,6 +67,8 @@ struct HandPixel {
   QColor expected;
 };
 
+void PrintTo(const HandPixel& c, std::ostream* out) { *out << c.name; }
+
 class HandPixelTest : public ::testing::TestWithParam<HandPixel> {};
 
 TEST_P(HandPixelTest, HandShowsInItsColour) {
@@ -144,9 +146,11 @@ struct Stacking {
   bool coversHand;
 };
 
+void PrintTo(const Stacking& c, std::ostream* out) { *out << "panel " << c.panel; }
+
 class StackingTest : public ::testing::TestWithParam<Stacking> {};
 
-TEST_P(StackingTest, PanelsAboveTheDialHideTheSecondHand) {
+TEST_P(StackingTest, OnlyPanelsAboveTheDialHideTheSecondHand) {
   const Stacking& c = GetParam();
   const QImage face = FaceAt(c.time);
   const QRect overDial = c.box.intersected(DialRect());

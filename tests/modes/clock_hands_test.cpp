@@ -27,6 +27,8 @@ void ExpectEnd(const UserPoint& end, double length, double degrees, const char* 
   EXPECT_NEAR(end.y, length * std::sin(radians), kUnitTolerance) << hand << " hand y";
 }
 
+void PrintTo(const HandCase& c, std::ostream* out) { *out << c.name; }
+
 class HandEndsTest : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(HandEndsTest, EndsLieAtTheTimesAngles) {
