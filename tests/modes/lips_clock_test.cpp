@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kLightGrey},
                       LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kRed},
                       LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kRed},
+                      LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kBlack},
                       LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, kSaverStyle, 1.2, 0, kLightGrey},
                       LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, kSaverStyle, -1.7, 0, kRed},
                       LipsHandPixel{"OtherHourColour", {3, 0, 0}, ClockStyle{5, 7, 12, 2, 0}, 0.6, 0, kRed},
