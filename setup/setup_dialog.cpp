@@ -67,6 +67,16 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption,
   return option;
 }
 
+// The four options are one group with one place in the tab order, that of the selected option,
+// as in the platforms' own dialogs: Tab reaches the choice made, the arrow keys change it.
+void KeepTabStopOnSelectedOption(std::initializer_list<QRadioButton*> group) {
+  for (QRadioButton* option : group) {
+    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(option, &QRadioButton::toggled, option,
+                     [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+  }
+}
+
 }  // namespace
 
 Setup::Setup(SettingsFile& settings, std::function<void()> endProgram, std::unique_ptr<OpenFileChooser> chooser)
@@ -102,6 +112,7 @@ void Setup::CreateControls() {
   Text1 = Place(new QLineEdit(this), "Text1", kText1Twips, kNinePointPixels);
   Option4 = MakeOption(this, "Option4", "Custom BMP Logo", kOption4Twips);
   Option1->setChecked(true);
+  KeepTabStopOnSelectedOption({Option1, Option2, Option3, Option4});
 
   setTabOrder(SSCommand1, Option1);
   setTabOrder(Option1, Option2);
@@ -167,7 +178,6 @@ void Setup::SSCommand1Click() {
   try {
     refusal = SaveSetupChoice(settings_, choice);
   } catch (const Failure& failure) {
-    settings_.CloseSettings();
     ReportFailureAndEnd(failure.what());
   }
   if (refusal) {

@@ -42,6 +42,19 @@ bool IsShowable(std::string_view character) {
   return expected == character.size();
 }
 
+// Closes the settings file when a record operation fails, so that the failure, which ends the
+// program, never leaves it held open.
+class ClosedAtEnd {
+ public:
+  explicit ClosedAtEnd(SettingsFile& settings) : settings_(settings) {}
+  ~ClosedAtEnd() { settings_.CloseSettings(); }
+  ClosedAtEnd(const ClosedAtEnd&) = delete;
+  ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+ private:
+  SettingsFile& settings_;
+};
+
 }  // namespace
 
 std::optional<int> OptionForModeCode(std::string_view code) {
@@ -54,6 +67,7 @@ std::string ModeCodeForOption(int option) { return std::to_string(option); }
 
 SetupChoice LoadSetupChoice(SettingsFile& settings) {
   SetupChoice choice;
+  const ClosedAtEnd closer(settings);
   settings.OpenSettings();
   const std::string code = settings.ReadRecord(ModeRecord);
   if (const std::optional<int> option = OptionForModeCode(code)) choice.option = *option;
@@ -84,6 +98,7 @@ std::optional<std::string> SaveSetupChoice(SettingsFile& settings, const SetupCh
   // Both texts are checked before the file is touched, so a save is either whole or not done.
   if (auto refusal = StorageRefusal(kModeCodeName, code)) return refusal;
   if (auto refusal = StorageRefusal(kPicturePathName, choice.picturePath)) return refusal;
+  const ClosedAtEnd closer(settings);
   settings.OpenSettings();
   settings.WriteRecord(ModeRecord, code);
   settings.WriteRecord(PictureRecord, choice.picturePath);
