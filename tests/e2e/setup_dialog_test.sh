@@ -111,6 +111,7 @@ type_path() {
 # 1. The dialog as it opens: title, place, previews, and no saver window.
 e2e_new_settings
 write_settings 3 "C:\\old.bmp"
+before=$(settings_hex)
 start_setup
 e2e_equal "the window is titled \"$TITLE\"" "$(xdotool getwindowname "$WINDOW")" "$TITLE"
 # Centred with its outer size: (1280 - 386) / 2 = 447 and (800 - 505) / 2 = 147.5, rounded half up.
@@ -125,11 +126,10 @@ e2e_equal "no full-screen saver window appears" "$full" 0
 [ -n "${SETUP_SCREENSHOT:-}" ] && cp "$E2E_TMP/dialog.png" "$SETUP_SCREENSHOT"
 e2e_equal "the window's background is black" "$(e2e_pixel "$E2E_TMP/dialog.png" 380 495)" "0 0 0"
 e2e_equal "the face preview shows its white ring" "$(e2e_pixel "$E2E_TMP/dialog.png" 82 8)" "255 255 255"
-read -r w h x y <<<"$(e2e_content_box "$(
-  /usr/bin/convert "$E2E_TMP/dialog.png" -crop 352x175+17+204 +repage "$E2E_TMP/logo.png"; echo "$E2E_TMP/logo.png")")"
-e2e_check "the logo preview shows a picture" test "${w:-0}" -gt 200
-e2e_equal "the stored path is shown; nothing is written on opening" "$(settings_hex)" "$(cat "$E2E_TMP/before.hex" 2>/dev/null || settings_hex)"
-before=$(settings_hex)
+/usr/bin/convert "$E2E_TMP/dialog.png" -crop 352x175+17+204 +repage "$E2E_TMP/logo.png"
+read -r w h _ _ <<<"$(e2e_content_box "$E2E_TMP/logo.png")"
+e2e_check "the logo preview shows a picture across its frame" test "${w:-0}" -gt 300
+e2e_equal "opening writes nothing" "$(settings_hex)" "$before"
 
 # 2. Click "Lips Clock", type a path with trailing spaces, click "Exit".
 click_at "$OPTION2_AT"
@@ -171,12 +171,19 @@ click_at "$EXIT_AT"
 sleep 0.5
 e2e_equal "a path too long to store writes nothing" "$(settings_hex)" "$before"
 expect_status "the program goes on" running 1
-titled=0
+titled=()
 for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do
-  [ "$(xdotool getwindowname "$id")" = "$TITLE" ] && titled=$((titled + 1))
+  [ "$(xdotool getwindowname "$id")" = "$TITLE" ] && [ "$id" != "$WINDOW" ] && titled+=("$id")
 done
-e2e_equal "a message box appears beside the dialog" "$titled" 2
-e2e_stop_vorl
+e2e_equal "a message box appears beside the dialog" "${#titled[@]}" 1
+# Dismissed, the box leaves the dialog as it was; a shorter path then saves.
+[ "${#titled[@]}" -ge 1 ] && close_window "${titled[0]}"
+sleep 0.3
+type_path "/tmp/short.bmp"
+click_at "$EXIT_AT"
+expect_status "after the message a storable path saves and ends with status 0" 0 5
+e2e_equal "the option clicked before the message is saved" "$(bytes_hex 100 3)" "010032"
+e2e_equal "the shorter path is saved" "$(bytes_hex 150 16)" "0e00$(text_hex "/tmp/short.bmp")"
 
 # 6. A settings file that cannot be written when "Exit" is clicked: an error box, status 1.
 e2e_new_settings
