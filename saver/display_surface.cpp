@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/twips.h"
+#include "saver/x11_surface.h"
 
 namespace vorl {
 
@@ -11,6 +12,7 @@ DisplaySurface::DisplaySurface(QWidget* parent, const char* name, QRect twips) :
   setObjectName(QString::fromLatin1(name));
   setGeometry(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
               TwipsToPixels(twips.height()));
+  position_ = pos();
   // Every pixel is painted, so Qt can skip clearing and copy the surface when it moves.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -20,16 +22,62 @@ DisplaySurface::DisplaySurface(QWidget* parent, const char* name, QRect twips) :
   hide();
 }
 
-void DisplaySurface::setPicture(const QImage& picture) {
-  picture_ = QPixmap::fromImage(picture);
-  update();
+DisplaySurface::~DisplaySurface() = default;
+
+void DisplaySurface::setPicture(const QImage& picture, QRect changed) {
+  picture_ = picture;
+  if (native_)
+    native_->SetPicture(picture_, changed);
+  else
+    update(changed.isEmpty() ? rect() : changed);
+}
+
+void DisplaySurface::setFrames(std::vector<QImage> frames) {
+  frames_ = std::move(frames);
+  if (native_) native_->SetFrames(frames_);
+}
+
+void DisplaySurface::showFrame(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= frames_.size()) return;
+  picture_ = frames_[static_cast<std::size_t>(index)];
+  if (native_)
+    native_->ShowFrame(index);
+  else
+    update();
+}
+
+void DisplaySurface::MakeServerSide() {
+  if (native_) return;
+  native_ = X11Surface::Create(parentWidget(), QRect(position_, size()));
+  if (!native_) return;
+  if (!frames_.empty()) native_->SetFrames(frames_);
+  if (!picture_.isNull()) native_->SetPicture(picture_, {});
+  native_->SetShown(shown_);
+  if (shown_) setVisible(false);
+}
+
+void DisplaySurface::SetShown(bool shown) {
+  shown_ = shown;
+  if (native_)
+    native_->SetShown(shown);
+  else
+    setVisible(shown);
+}
+
+void DisplaySurface::MoveTo(QPoint topLeft) {
+  if (topLeft == position_) return;
+  position_ = topLeft;
+  if (native_)
+    native_->Move(topLeft);
+  else
+    move(topLeft);
 }
 
 void DisplaySurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const QRect shown = area.intersected(picture_.rect());
-  if (!shown.isEmpty()) painter.drawPixmap(shown.topLeft(), picture_, shown);
+  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_, shown);
   const QRegion black = QRegion(area) - QRegion(shown);
   for (const QRect& r : black) painter.fillRect(r, Qt::black);
 }

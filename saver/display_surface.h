@@ -1,20 +1,39 @@
 // One display surface of the saver window: a fixed-size box showing a finished picture.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 namespace vorl {
 
+class X11Surface;
+
 // Shows its picture unscaled at its top-left corner, cut at its edges, black beyond it. The
-// picture is drawn elsewhere, once per change; painting only copies it. Mouse input over the
-// surface is taken here, so that it never reaches the window behind it.
+// picture is drawn elsewhere, once per change; the surface only shows it. On X11 the X server
+// holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints it. Mouse
+// input over the surface is taken here, so that it never reaches the window behind it.
 class DisplaySurface final : public QWidget {
  public:
   DisplaySurface(QWidget* parent, const char* name, QRect twips);
+  ~DisplaySurface() override;
 
-  void setPicture(const QImage& picture);
-  const QPixmap& picture() const { return picture_; }
+  // Shows the picture; changed, when given, is the only part that differs from the last one.
+  void setPicture(const QImage& picture, QRect changed = {});
+  // Pictures to switch between by index, prepared once.
+  void setFrames(std::vector<QImage> frames);
+  void showFrame(int index);
+  const QImage& picture() const { return picture_; }
+
+  void SetShown(bool shown);
+  bool IsShown() const { return shown_; }
+  void MoveTo(QPoint topLeft);
+  QPoint Position() const { return position_; }
+  // Hands the surface to the X server where it can take it. Surfaces made server-side later
+  // lie in front of those made earlier.
+  void MakeServerSide();
+  bool IsServerSide() const { return native_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,7 +43,11 @@ class DisplaySurface final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap picture_;
+  QImage picture_;
+  std::vector<QImage> frames_;
+  bool shown_ = false;
+  QPoint position_;
+  std::unique_ptr<X11Surface> native_;
 };
 
 }  // namespace vorl

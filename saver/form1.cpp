@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "assets/embedded_pictures.h"
 #include "modes/analog_clock.h"
+#include "modes/clock_face.h"
 #include "modes/lips_clock.h"
 #include "saver/display_surface.h"
 #include "saver/picture_loader.h"
@@ -86,32 +87,45 @@ void Form1::ShowSaver() {
   setFocus();
 }
 
+void Form1::PrepareDisplays() {
+  // Made back to front, so that the X server stacks them as the widgets are stacked.
+  for (DisplaySurface* display : {Picture1, Picture2, An, Picture4}) display->MakeServerSide();
+}
+
 void Form1::ShowAnalogClock() {
+  PrepareDisplays();
   analogClock_ = std::make_unique<AnalogClock>();
   Picture2->setPicture(analogClock_->picture());
-  Picture2->show();
+  Picture2->SetShown(true);
   Timer3.start();
 }
 
 void Form1::ShowLipsClock() {
+  PrepareDisplays();
   lipsClock_ = std::make_unique<LipsClock>();
   Picture1->setPicture(lipsClock_->picture());
-  Picture1->show();
+  Picture1->SetShown(true);
   Timer1.start();
 }
 
 void Form1::ShowLogo() {
-  for (int n = 0; n < kLogoFrames; ++n) Vantrel[n] = QImage(QString::fromLatin1(LogoFramePath(n)));
-  An->show();
+  PrepareDisplays();
+  for (int n = 0; n < kLogoFrames; ++n)
+    Vantrel[n] = QImage(QString::fromLatin1(LogoFramePath(n))).convertToFormat(QImage::Format_RGB32);
+  An->setFrames({Vantrel.begin(), Vantrel.end()});
+  An->SetShown(true);
   Timer4.start();
 }
 
-void Form1::ShowCustomBox() { Picture4->show(); }
+void Form1::ShowCustomBox() {
+  PrepareDisplays();
+  Picture4->SetShown(true);
+}
 
 void Form1::LoadCustomPicture(const std::string& path) { Picture4->setPicture(LoadPicture(path, Picture4->size())); }
 
 VisibleDisplays Form1::visibleDisplays() const {
-  return {!Picture1->isHidden(), !Picture2->isHidden(), !Picture4->isHidden(), !An->isHidden()};
+  return {Picture1->IsShown(), Picture2->IsShown(), Picture4->IsShown(), An->IsShown()};
 }
 
 void Form1::Timer1Tick() {
@@ -125,17 +139,17 @@ void Form1::Timer2Tick() {
   MotionTick(slots_.motion, static_cast<float>(PixelsToTwips(height())), *random_);
   const QPoint at(TwipsToPixels(slots_.motion.PosLeft), TwipsToPixels(slots_.motion.PosTop));
   for (DisplaySurface* display : {Picture2, Picture1, Picture4, An})
-    if (!display->isHidden()) display->move(at);
+    if (display->IsShown()) display->MoveTo(at);
 }
 
 void Form1::Timer3Tick() {
   if (const auto time = ClockTickDue(slots_.analogSecond, clock_.Now())) {
     analogClock_->DrawHands(*time);
-    Picture2->setPicture(analogClock_->picture());
+    Picture2->setPicture(analogClock_->picture(), DialRect());
   }
 }
 
-void Form1::Timer4Tick() { An->setPicture(Vantrel[LogoTick(logo_)]); }
+void Form1::Timer4Tick() { An->showFrame(LogoTick(logo_)); }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();

@@ -83,6 +83,7 @@ class Form1 final : public QWidget, public SaverDisplays {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PrepareDisplays();
   void GrabKeyboardWhenMapped(int triesLeft);
 
   const Clock& clock_;

@@ -24,7 +24,7 @@ shows_picture() {
   # The picture's own pixels at its top-left and near the cut edge.
   e2e_equal "$label: top-left pixel" "$(e2e_pixel "$E2E_TMP/shot.png" "$x" "$y")" "255 0 0"
   e2e_equal "$label: bottom-right pixel" "$(e2e_pixel "$E2E_TMP/shot.png" $((x + w - 1)) $((y + h - 1)))" "0 0 255"
-  e2e_check "$label: settings unchanged" test "$(od -An -v -tx1 "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n' | cut -c201-202)" = 04
+  e2e_check "$label: settings unchanged" test "$(od -An -v -tx1 "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n' | cut -c205-206)" = 34
   e2e_stop_vorl
 }
 
@@ -57,9 +57,9 @@ export XDG_CONFIG_HOME=/proc/vorl-no-such-folder
 e2e_start_vorl /s
 box=$(e2e_wait_window Vorl) || e2e_fail "the error box appears"
 e2e_check "the message names the folder" grep -q '/proc/vorl-no-such-folder' "$E2E_TMP/stderr"
-e2e_equal "the program waits for the box" "$(e2e_wait_exit 1)" running
+e2e_expect_exit "the program waits for the box" running 1
 [ -n "$box" ] && xdotool key --window "$box" Return
-e2e_equal "dismissing the box ends with status 1" "$(e2e_wait_exit 5)" 1
+e2e_expect_exit "dismissing the box ends with status 1" 1 5
 e2e_check "nothing was created" test ! -e /proc/vorl-no-such-folder
 
 e2e_finish

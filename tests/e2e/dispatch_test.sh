@@ -2,6 +2,7 @@
 # Any command line but "/c" and "/s" ends at once: status 0, no output, no window, no settings.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
+baseline=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l)
 
 check_silent_end() {
   local label=$1
@@ -13,7 +14,7 @@ check_silent_end() {
   windows=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l)
   e2e_equal "$label: status" "$status" 0
   e2e_equal "$label: prints nothing" "$out" ""
-  e2e_equal "$label: no window" "$windows" 0
+  e2e_equal "$label: no window" "$windows" "$baseline"
   e2e_check "$label: no settings file" test ! -e "$XDG_CONFIG_HOME/VORL.INI"
 }
 

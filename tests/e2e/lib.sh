@@ -48,19 +48,26 @@ e2e_start_vorl() {
   VORL_PID=$!
 }
 
-# Waits up to SECONDS for the program to end; prints its status, or "running".
+# Waits up to SECONDS for the program to end; sets VORL_STATUS to its status, or "running".
+# (No command substitution here: a subshell cannot wait for the program.)
 e2e_wait_exit() {
   local seconds=${1:-5} i
+  VORL_STATUS=running
   for i in $(seq 1 $((seconds * 20))); do
     if ! kill -0 "$VORL_PID" 2>/dev/null; then
       wait "$VORL_PID"
-      echo $?
+      VORL_STATUS=$?
       VORL_PID=
       return 0
     fi
     sleep 0.05
   done
-  echo running
+}
+
+# e2e_expect_exit DESCRIPTION STATUS|running SECONDS
+e2e_expect_exit() {
+  e2e_wait_exit "$3"
+  e2e_equal "$1" "$VORL_STATUS" "$2"
 }
 
 e2e_stop_vorl() {

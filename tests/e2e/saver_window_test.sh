@@ -20,8 +20,8 @@ e2e_equal "first run writes the defaults (200 bytes)" "$(e2e_hex "$XDG_CONFIG_HO
 e2e_equal "the window covers the screen" "$(e2e_geometry "$WINDOW")" "0 0 $E2E_WIDTH $E2E_HEIGHT"
 e2e_shot "$E2E_TMP/first.png"
 e2e_equal "the background is black" "$(e2e_pixel "$E2E_TMP/first.png" 1200 700)" "0 0 0"
-xdotool key --window "$WINDOW" a
-e2e_equal "a typed key ends the run" "$(e2e_wait_exit 5)" 0
+xdotool key a
+e2e_expect_exit "a typed key ends the run" 0 5
 
 # An unknown mode shows nothing: a black screen that only the pointer and clicks end.
 e2e_new_settings
@@ -29,29 +29,35 @@ e2e_write_settings 5 ""
 start_saver
 e2e_shot "$E2E_TMP/empty.png"
 e2e_equal "an unknown mode shows a black screen" "$(e2e_content_box "$E2E_TMP/empty.png")" none
-xdotool key --window "$WINDOW" a
-e2e_equal "with no display shown a key does nothing" "$(e2e_wait_exit 1)" running
+xdotool key a
+e2e_expect_exit "with no display shown a key does nothing" running 1
 xdotool mousemove 900 500
 sleep 0.2
-e2e_equal "the first pointer position is only remembered" "$(e2e_wait_exit 1)" running
+e2e_expect_exit "the first pointer position is only remembered" running 1
 xdotool mousemove 910 505
-e2e_equal "a second pointer position ends the run" "$(e2e_wait_exit 5)" 0
+e2e_expect_exit "a second pointer position ends the run" 0 5
 
 e2e_new_settings
 e2e_write_settings 5 ""
 start_saver
 xdotool mousemove 1000 600 click 1
-e2e_equal "a click on the background ends the run" "$(e2e_wait_exit 5)" 0
+e2e_expect_exit "a click on the background ends the run" 0 5
 
 # Keys that type no character do not end the run.
 e2e_new_settings
 start_saver
-xdotool key --window "$WINDOW" shift ctrl Left F5 alt
-e2e_equal "Shift, Ctrl, arrows, function keys and Alt do nothing" "$(e2e_wait_exit 1)" running
-xdotool key --window "$WINDOW" Escape
-e2e_equal "Esc ends the run" "$(e2e_wait_exit 5)" 0
+xdotool key shift ctrl Left F5 alt
+e2e_expect_exit "Shift, Ctrl, arrows, function keys and Alt do nothing" running 1
+xdotool key Escape
+e2e_expect_exit "Esc ends the run" 0 5
 
-# Input over the display: mode 4 with a picture as large as the box, found on the screen.
+# Input over the display: mode 4 with a picture as large as the box. The box drifts by up to
+# 67 pixels a second, so each action aims at its middle as seen on a fresh screenshot.
+box_middle() {
+  e2e_shot "$E2E_TMP/box.png"
+  read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/box.png")"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
 e2e_new_settings
 /usr/bin/convert -size 378x215 xc:'rgb(0,200,0)' BMP3:"$XDG_CONFIG_HOME/green.bmp"
 e2e_write_settings 4 "$XDG_CONFIG_HOME/green.bmp"
@@ -59,19 +65,15 @@ start_saver
 e2e_shot "$E2E_TMP/box.png"
 read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/box.png")"
 e2e_equal "the picture box is shown at its size" "$w $h" "378 215"
-# The box drifts at most a pixel every 15 ms; aim at its middle and keep inside it.
-cx=$((x + 189))
-cy=$((y + 107))
-xdotool mousemove "$cx" "$cy"
-sleep 0.1
-xdotool mousemove $((cx + 5)) "$cy"
-sleep 0.1
-xdotool mousemove $((cx + 10)) $((cy + 5))
-sleep 0.1
-xdotool click 1
-sleep 0.5
-e2e_equal "moves and a click over the display do not end the run" "$(e2e_wait_exit 1)" running
-xdotool key --window "$WINDOW" Return
-e2e_equal "Enter ends the run" "$(e2e_wait_exit 5)" 0
+for step in 1 2 3; do
+  read -r cx cy <<<"$(box_middle)"
+  xdotool mousemove "$cx" $((cy + step))
+done
+e2e_expect_exit "pointer moves over the display do not end the run" running 1
+read -r cx cy <<<"$(box_middle)"
+xdotool mousemove "$cx" "$cy" click 1
+e2e_expect_exit "a click on the display does not end the run" running 1
+xdotool key Return
+e2e_expect_exit "Enter ends the run" 0 5
 
 e2e_finish

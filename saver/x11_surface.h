@@ -1,0 +1,52 @@
+// A display as an X window of its own, whose picture the X server holds and moves.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace vorl {
+
+// The display is a child window of the saver window with a server-side pixmap as its
+// background: a move is one request, after which the server copies the window and fills the
+// uncovered strip with the parent's black background; nothing is repainted by the program.
+// Pictures are uploaded once per change. The window takes the pointer's clicks and moves over
+// itself, so they never reach the saver window, and shows the default arrow pointer.
+class X11Surface {
+ public:
+  // Nothing when the platform is not X11 or the saver window's visual is not 24-bit true colour
+  // in 32-bit pixels; the caller then paints through the toolkit.
+  static std::unique_ptr<X11Surface> Create(QWidget* window, QRect geometry);
+  ~X11Surface();
+  X11Surface(const X11Surface&) = delete;
+  X11Surface& operator=(const X11Surface&) = delete;
+
+  // Uploads the changed part of the picture (all of it when changed is empty) and shows it.
+  void SetPicture(const QImage& picture, QRect changed);
+  // Uploads pictures once, to be shown later by index.
+  void SetFrames(const std::vector<QImage>& frames);
+  void ShowFrame(int index);
+
+  void SetShown(bool shown);
+  void Move(QPoint topLeft);
+
+ private:
+  struct Connection;
+  X11Surface(std::unique_ptr<Connection> x, std::uint32_t window, QSize size);
+  std::uint32_t NewPixmap();
+  void Upload(std::uint32_t pixmap, const QImage& picture, QRect area);
+  void UseBackground(std::uint32_t pixmap);
+
+  std::unique_ptr<Connection> x_;
+  std::uint32_t window_ = 0;
+  QSize size_;
+  std::uint32_t picture_ = 0;  // the pixmap that SetPicture fills
+  std::vector<std::uint32_t> frames_;
+};
+
+}  // namespace vorl
