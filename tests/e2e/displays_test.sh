@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The three built-in displays on a real X server: the analog clock's face and running hands, the
+# lips clock, and the logo's frames, each drifting from the top-left corner.
+source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+e2e_start_xvfb
+
+start_mode() {
+  e2e_new_settings
+  e2e_write_settings "$1" ""
+  e2e_park_pointer
+  e2e_start_vorl /s
+  e2e_wait_window >/dev/null || e2e_fail "mode $1: the saver window appears"
+}
+
+# The number of pixels of a picture that are not black.
+lit_pixels() {
+  /usr/bin/convert "$1" -fill white +opaque black -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Mode 1: the face, its hands moving a second later, and the face drifting right and down.
+start_mode 1
+sleep 1.5
+e2e_shot "$E2E_TMP/clock1.png"
+sleep 1.2
+e2e_shot "$E2E_TMP/clock2.png"
+read -r w1 h1 x1 y1 <<<"$(e2e_content_box "$E2E_TMP/clock1.png")"
+read -r w2 h2 x2 y2 <<<"$(e2e_content_box "$E2E_TMP/clock2.png")"
+# The outer ring is 2355 twips across: 157 pixels.
+e2e_equal "mode 1: the face's rings are 157 pixels across" "$w1 $h1" "157 157"
+e2e_check "mode 1: the face drifts right and down from the corner" \
+  test "$x2" -ge "$x1" -a "$y2" -ge "$y1" -a $((x2 - x1 + y2 - y1)) -gt 0
+# 1.2 s is 120 ticks of at most 10 twips: at most 80 pixels, plus the time the screenshot takes.
+e2e_check "mode 1: no faster than 10 twips a tick" test $((x2 - x1)) -le 120 -a $((y2 - y1)) -le 120
+/usr/bin/convert "$E2E_TMP/clock1.png" -crop "${w1}x${h1}+${x1}+${y1}" +repage "$E2E_TMP/face1.png"
+/usr/bin/convert "$E2E_TMP/clock2.png" -crop "${w2}x${h2}+${x2}+${y2}" +repage "$E2E_TMP/face2.png"
+changed=$(/usr/bin/compare -metric AE "$E2E_TMP/face1.png" "$E2E_TMP/face2.png" null: 2>&1 || true)
+e2e_check "mode 1: the hands move between two screenshots 1.2 s apart (changed: $changed)" test "${changed%% *}" -gt 0
+# The light red second hand is drawn on the dial.
+e2e_check "mode 1: the red second hand shows" \
+  test "$(/usr/bin/convert "$E2E_TMP/face2.png" -fill white -opaque 'rgb(255,0,0)' -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)" -gt 0
+e2e_stop_vorl
+
+# Mode 2: the lips with their hands, within the lips surface.
+start_mode 2
+sleep 1.5
+e2e_shot "$E2E_TMP/lips.png"
+read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/lips.png")"
+e2e_check "mode 2: lips and hands fit the 337 x 201 surface ($w x $h)" test "$w" -ge 210 -a "$w" -le 337 -a "$h" -ge 124 -a "$h" -le 201
+/usr/bin/convert "$E2E_TMP/lips.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/lips-crop.png"
+for colour in 'rgb(192,192,192)' 'rgb(128,128,128)' 'rgb(255,0,0)'; do
+  count=$(/usr/bin/convert "$E2E_TMP/lips-crop.png" -fill white -opaque "$colour" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)
+  e2e_check "mode 2: a hand in $colour shows ($count pixels)" test "$count" -gt 10
+done
+e2e_stop_vorl
+
+# Mode 3: every screenshot shows exactly one of the five frames, and over two seconds the frames
+# run through both ends of the cycle. A frame is told by its count of lit pixels (the display
+# shows 351 of its 352 columns).
+declare -A frame_of
+for n in 0 1 2 3 4; do
+  /usr/bin/convert "$VORL_SOURCE_DIR/assets/logo$n.bmp" -crop 351x175+0+0 +repage "$E2E_TMP/frame$n.png"
+  frame_of[$(lit_pixels "$E2E_TMP/frame$n.png")]=$n
+done
+start_mode 3
+sleep 1
+for i in $(seq 1 16); do
+  xwd -root -silent >"$E2E_TMP/logo$i.xwd"
+  sleep 0.07
+done
+seen=""
+unknown=0
+for i in $(seq 1 16); do
+  lit=$(lit_pixels "xwd:$E2E_TMP/logo$i.xwd")
+  if [ -n "${frame_of[$lit]:-}" ]; then seen+="${frame_of[$lit]}"; else unknown=$((unknown + 1)); fi
+done
+echo "frames seen: $seen"
+e2e_equal "mode 3: every screenshot shows one whole frame" "$unknown" 0
+e2e_check "mode 3: frame 0 and frame 4 both appear" grep -q '0.*4\|4.*0' <<<"$seen"
+e2e_check "mode 3: at least four different frames appear" test "$(grep -o . <<<"$seen" | sort -u | wc -l)" -ge 4
+e2e_stop_vorl
+
+e2e_finish
