@@ -6,7 +6,7 @@ VORL_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev
   fonts-liberation2
-  xvfb xdotool x11-utils x11-apps imagemagick
+  xvfb xdotool x11-utils x11-apps imagemagick python3
 )
 
 vorl_install_missing() {

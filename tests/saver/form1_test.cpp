@@ -40,7 +40,7 @@ TEST_F(Form1Test, StartsWithEveryDisplayHiddenAndOnlyTheMotionTimerOn) {
   EXPECT_FALSE(form.Timer1.isActive());
   EXPECT_FALSE(form.Timer3.isActive());
   EXPECT_FALSE(form.Timer4.isActive());
-  for (DisplaySurface* d : {form.Picture1, form.Picture2, form.Picture4, form.An}) EXPECT_TRUE(d->isHidden());
+  for (DisplaySurface* d : {form.Picture1, form.Picture2, form.Picture4, form.An}) EXPECT_FALSE(d->IsShown());
 }
 
 TEST_F(Form1Test, DisplaysHaveTheirDesignSizesAndStacking) {
@@ -70,11 +70,11 @@ class Form1ModeTest : public Form1Test, public ::testing::WithParamInterface<Mod
 
 TEST_P(Form1ModeTest, ShowsItsDisplayAndSwitchesItsTimerOn) {
   (form.*GetParam().show)();
-  EXPECT_FALSE((form.*GetParam().display)->isHidden());
+  EXPECT_TRUE((form.*GetParam().display)->IsShown());
   EXPECT_TRUE((form.*GetParam().timer).isActive());
   EXPECT_EQ((form.*GetParam().timer).interval(), GetParam().interval);
   int shown = 0;
-  for (DisplaySurface* d : {form.Picture1, form.Picture2, form.Picture4, form.An}) shown += !d->isHidden();
+  for (DisplaySurface* d : {form.Picture1, form.Picture2, form.Picture4, form.An}) shown += d->IsShown();
   EXPECT_EQ(shown, 1);
 }
 
@@ -88,11 +88,11 @@ TEST_F(Form1Test, MotionMovesOnlyVisibleDisplaysInPixels) {
   form.ShowCustomBox();
   form.SetRandom(std::make_unique<testing::ScriptedRandom>(std::deque<float>{0.3f, 0.6f}, 0.3f));
   Show();
-  const QPoint anBefore = form.An->pos();
+  const QPoint anBefore = form.An->Position();
   for (int i = 0; i < 30; ++i) form.Timer2Tick();
   // 30 ticks of 3 and 6 twips: 90 and 180 twips, 6 and 12 pixels.
-  EXPECT_EQ(form.Picture4->pos(), QPoint(12, 6));
-  EXPECT_EQ(form.An->pos(), anBefore);
+  EXPECT_EQ(form.Picture4->Position(), QPoint(12, 6));
+  EXPECT_EQ(form.An->Position(), anBefore);
   EXPECT_FLOAT_EQ(form.StateSlotsTable().motion.PosTop, 90);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Form1Test, LogoTicksShowTheFramesForwardsAndBackwards) {
   for (int n = 0; n < kLogoFrames; ++n) frames[n] = QImage(QStringLiteral(":/logo%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32);
   for (const int frame : expected) {
     form.Timer4Tick();
-    const QImage shown = form.An->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form.An->picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(frames[frame].isNull());
     EXPECT_EQ(shown, frames[frame]) << "expected frame " << frame;
   }
