@@ -13,6 +13,7 @@
 #include "modes/lips_clock.h"
 #include "saver/display_surface.h"
 #include "saver/picture_loader.h"
+#include "saver/x11_window_state.h"
 
 namespace vorl {
 namespace {
@@ -39,7 +40,7 @@ Form1::Form1(const Clock& clock, std::function<void()> endProgram)
     : clock_(clock), endProgram_(std::move(endProgram)), random_(std::make_unique<UniformRandom>(0.0f)) {
   setObjectName("Form1");
   setWindowTitle(QString());
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -82,6 +83,7 @@ void Form1::ShowSaver() {
   // The geometry alone covers the screen where no window manager runs; the full-screen state
   // asks one that does.
   if (screen) setGeometry(screen->geometry());
+  KeepOutOfTaskBar(this);
   showFullScreen();
   activateWindow();
   setFocus();
