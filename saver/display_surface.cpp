@@ -5,6 +5,7 @@
 
 #include "app/twips.h"
 #include "saver/x11_surface.h"
+#include "saver/picture_on_black.h"
 
 namespace vorl {
 
@@ -75,11 +76,7 @@ void DisplaySurface::MoveTo(QPoint topLeft) {
 
 void DisplaySurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  const QRect shown = area.intersected(picture_.rect());
-  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_, shown);
-  const QRegion black = QRegion(area) - QRegion(shown);
-  for (const QRect& r : black) painter.fillRect(r, Qt::black);
+  PaintPictureOnBlack(painter, picture_, event->rect());
 }
 
 void DisplaySurface::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "saver/picture_on_black.h"
+
 namespace vorl {
 
 PreviewSurface::PreviewSurface(QWidget* parent, const char* name, const QRect& pixels, QImage picture)
@@ -16,11 +18,7 @@ PreviewSurface::PreviewSurface(QWidget* parent, const char* name, const QRect& p
 
 void PreviewSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  const QRect shown = area.intersected(picture_.rect());
-  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_, shown);
-  const QRegion black = QRegion(area) - QRegion(shown);
-  for (const QRect& r : black) painter.fillRect(r, Qt::black);
+  PaintPictureOnBlack(painter, picture_, event->rect());
 }
 
 }  // namespace vorl

@@ -53,26 +53,6 @@ x.XCloseDisplay(display)
 PY
 }
 
-# Waits up to SECONDS for the program to end; sets STATUS to its exit status, or "running".
-wait_status() {
-  local i
-  STATUS=running
-  for i in $(seq 1 $(($1 * 20))); do
-    if ! kill -0 "$VORL_PID" 2>/dev/null; then
-      wait "$VORL_PID"
-      STATUS=$?
-      VORL_PID=
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-# expect_status DESCRIPTION EXPECTED SECONDS: the program ends with EXPECTED within SECONDS.
-expect_status() {
-  wait_status "$3"
-  e2e_equal "$1" "$STATUS" "$2"
-}
-
 # A settings file with bytes of its own around records 3 and 4, so that a stray write shows.
 write_settings() {
   { e2e_record kept; head -c 50 /dev/zero | tr '\0' '\245'; e2e_record "$1"; e2e_record "$2"; e2e_record tail
@@ -135,7 +115,7 @@ e2e_equal "opening writes nothing" "$(settings_hex)" "$before"
 click_at "$OPTION2_AT"
 type_path "/tmp/lips day.bmp   "
 click_at "$EXIT_AT"
-expect_status "\"Exit\" ends the program with status 0" 0 5
+e2e_expect_exit "\"Exit\" ends the program with status 0" 0 5
 e2e_equal "record 3 holds \"2\"" "$(bytes_hex 100 3)" "010032"
 e2e_equal "record 4 holds the typed path with its spaces" "$(bytes_hex 150 22)" "1400$(text_hex "/tmp/lips day.bmp   ")"
 e2e_equal "records 1 and 2 are untouched" "$(bytes_hex 0 100)" "${before:0:200}"
@@ -149,7 +129,7 @@ start_setup
 click_at "$OPTION4_AT"
 type_path "/tmp/new.bmp"
 close_window "$WINDOW"
-expect_status "the close button ends the program with status 0" 0 5
+e2e_expect_exit "the close button ends the program with status 0" 0 5
 e2e_equal "the close button writes nothing" "$(settings_hex)" "$before"
 
 # 4. No settings file: an empty one is made, and closing leaves it empty.
@@ -157,7 +137,7 @@ e2e_new_settings
 start_setup
 e2e_equal "opening makes an empty settings file" "$(stat -c %s "$XDG_CONFIG_HOME/VORL.INI" 2>/dev/null)" 0
 close_window "$WINDOW"
-expect_status "closing ends with status 0" 0 5
+e2e_expect_exit "closing ends with status 0" 0 5
 e2e_equal "closing leaves the file empty" "$(stat -c %s "$XDG_CONFIG_HOME/VORL.INI")" 0
 
 # 5. A path too long to store: nothing is written, a message says why, the dialog stays.
@@ -170,7 +150,7 @@ type_path "/tmp/a-picture-path-that-is-far-too-long-to-store.bmp"
 click_at "$EXIT_AT"
 sleep 0.5
 e2e_equal "a path too long to store writes nothing" "$(settings_hex)" "$before"
-expect_status "the program goes on" running 1
+e2e_expect_exit "the program goes on" running 1
 titled=()
 for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do
   [ "$(xdotool getwindowname "$id")" = "$TITLE" ] && [ "$id" != "$WINDOW" ] && titled+=("$id")
@@ -181,7 +161,7 @@ e2e_equal "a message box appears beside the dialog" "${#titled[@]}" 1
 sleep 0.3
 type_path "/tmp/short.bmp"
 click_at "$EXIT_AT"
-expect_status "after the message a storable path saves and ends with status 0" 0 5
+e2e_expect_exit "after the message a storable path saves and ends with status 0" 0 5
 e2e_equal "the option clicked before the message is saved" "$(bytes_hex 100 3)" "010032"
 e2e_equal "the shorter path is saved" "$(bytes_hex 150 16)" "0e00$(text_hex "/tmp/short.bmp")"
 
@@ -194,7 +174,7 @@ mkdir "$XDG_CONFIG_HOME/VORL.INI"
 click_at "$EXIT_AT"
 box=$(e2e_wait_window Vorl) || e2e_fail "the error box appears"
 [ -n "$box" ] && close_window "$box"
-expect_status "a failed save ends with status 1" 1 5
+e2e_expect_exit "a failed save ends with status 1" 1 5
 e2e_check "the error names the settings file" grep -q "VORL.INI" "$E2E_TMP/stderr"
 
 e2e_finish
