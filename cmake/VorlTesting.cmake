@@ -6,14 +6,14 @@ include(GoogleTest)
 function(vorl_add_unit_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE vorl_core GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # Widget tests: run under Qt's offscreen platform with a QApplication made by tests/widget_main.cpp.
 function(vorl_add_widget_test name)
   add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/widget_main.cpp)
   target_link_libraries(${name} PRIVATE vorl_ui GTest::gtest)
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} NO_PRETTY_VALUES
     PROPERTIES LABELS widget ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2"
     DISCOVERY_TIMEOUT 30)
 endfunction()
