@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Qt's own event dispatcher wakes for the 10 ms motion timer at a fraction of the cost of
+  // the GLib main loop.
+  qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::SettingsPath());
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
   try {
     if (kind == vorl::RunKind::Configure) {
       setup = vorl::ShowSetup(settings, [] { vorl::EndProgram(); });
-      form.hide();
+      form.RunHidden();
     } else {
       vorl::StartSaver(settings, form);
     }

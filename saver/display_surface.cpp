@@ -33,13 +33,19 @@ void DisplaySurface::setPicture(const QImage& picture, QRect changed) {
     update(changed.isEmpty() ? rect() : changed);
 }
 
-void DisplaySurface::setFrames(std::vector<QImage> frames) {
-  frames_ = std::move(frames);
-  if (native_) native_->SetFrames(frames_);
+void DisplaySurface::setFrame(int index, const QImage& frame) {
+  const auto at = static_cast<std::size_t>(index);
+  if (frames_.size() <= at) frames_.resize(at + 1);
+  frames_[at] = frame;
+  if (native_) native_->SetFrame(index, frame);
+}
+
+bool DisplaySurface::hasFrame(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < frames_.size() && !frames_[static_cast<std::size_t>(index)].isNull();
 }
 
 void DisplaySurface::showFrame(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= frames_.size()) return;
+  if (!hasFrame(index)) return;
   picture_ = frames_[static_cast<std::size_t>(index)];
   if (native_)
     native_->ShowFrame(index);
@@ -51,7 +57,8 @@ void DisplaySurface::MakeServerSide() {
   if (native_) return;
   native_ = X11Surface::Create(parentWidget(), QRect(position_, size()));
   if (!native_) return;
-  if (!frames_.empty()) native_->SetFrames(frames_);
+  for (std::size_t n = 0; n < frames_.size(); ++n)
+    if (!frames_[n].isNull()) native_->SetFrame(static_cast<int>(n), frames_[n]);
   if (!picture_.isNull()) native_->SetPicture(picture_, {});
   native_->SetShown(shown_);
   if (shown_) setVisible(false);

@@ -21,8 +21,9 @@ class DisplaySurface final : public QWidget {
 
   // Shows the picture; changed, when given, is the only part that differs from the last one.
   void setPicture(const QImage& picture, QRect changed = {});
-  // Pictures to switch between by index, prepared once.
-  void setFrames(std::vector<QImage> frames);
+  // Pictures to switch between by index, each prepared once.
+  void setFrame(int index, const QImage& frame);
+  bool hasFrame(int index) const;
   void showFrame(int index);
   const QImage& picture() const { return picture_; }
 

@@ -22,6 +22,7 @@ constexpr int kLipsIntervalMs = 100;
 constexpr int kAnalogIntervalMs = 1000;
 constexpr int kLogoIntervalMs = 100;
 constexpr int kGrabRetryMs = 20;
+constexpr int kHiddenMotionBatchMs = 1000;
 constexpr int kGrabTries = 50;
 
 // Design positions and sizes of the displays, in twips.
@@ -84,6 +85,10 @@ void Form1::ShowSaver() {
   // asks one that does.
   if (screen) setGeometry(screen->geometry());
   KeepOutOfTaskBar(this);
+  // With the displays in the X server, the window itself is plain black and the server can
+  // keep it so; the toolkit then never paints it.
+  PrepareDisplays();
+  if (Picture1->IsServerSide()) LeavePaintingToServer(this);
   showFullScreen();
   activateWindow();
   setFocus();
@@ -112,9 +117,9 @@ void Form1::ShowLipsClock() {
 
 void Form1::ShowLogo() {
   PrepareDisplays();
-  for (int n = 0; n < kLogoFrames; ++n)
-    Vantrel[n] = QImage(QString::fromLatin1(LogoFramePath(n))).convertToFormat(QImage::Format_RGB32);
-  An->setFrames({Vantrel.begin(), Vantrel.end()});
+  // Frame 0 is shown first; the others are read when they are first needed, so the start
+  // does not wait for all five.
+  LoadLogoFrame(0);
   An->SetShown(true);
   Timer4.start();
 }
@@ -137,7 +142,22 @@ void Form1::Timer1Tick() {
   }
 }
 
+void Form1::RunHidden() {
+  hide();
+  // Nothing shows the motion of a hidden window, so its ticks are made in batches, as many as
+  // have fallen due, at a rate that costs next to nothing.
+  hiddenSince_.start();
+  hiddenTicks_ = 0;
+  Timer2.setTimerType(Qt::CoarseTimer);
+  Timer2.setInterval(kHiddenMotionBatchMs);
+}
+
 void Form1::Timer2Tick() {
+  if (hiddenSince_.isValid()) {
+    const qint64 due = hiddenSince_.elapsed() / kMotionIntervalMs;
+    for (; hiddenTicks_ < due; ++hiddenTicks_) MotionTick(slots_.motion, static_cast<float>(PixelsToTwips(height())), *random_);
+    return;
+  }
   MotionTick(slots_.motion, static_cast<float>(PixelsToTwips(height())), *random_);
   const QPoint at(TwipsToPixels(slots_.motion.PosLeft), TwipsToPixels(slots_.motion.PosTop));
   for (DisplaySurface* display : {Picture2, Picture1, Picture4, An})
@@ -151,7 +171,16 @@ void Form1::Timer3Tick() {
   }
 }
 
-void Form1::Timer4Tick() { An->showFrame(LogoTick(logo_)); }
+void Form1::LoadLogoFrame(int n) {
+  Vantrel[n] = QImage(QString::fromLatin1(LogoFramePath(n))).convertToFormat(QImage::Format_RGB32);
+  An->setFrame(n, Vantrel[n]);
+}
+
+void Form1::Timer4Tick() {
+  const int frame = LogoTick(logo_);
+  if (!An->hasFrame(frame)) LoadLogoFrame(frame);
+  An->showFrame(frame);
+}
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();

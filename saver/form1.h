@@ -1,6 +1,7 @@
 // The saver window: full screen, black, with its four displays, its timers and its exit on input.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -44,6 +45,8 @@ class Form1 final : public QWidget, public SaverDisplays {
 
   // Shows the window over the whole primary screen.
   void ShowSaver();
+  // Hides the window for a setup run; its motion timer goes on ticking unseen.
+  void RunHidden();
 
   // SaverDisplays
   void ShowAnalogClock() override;
@@ -84,6 +87,7 @@ class Form1 final : public QWidget, public SaverDisplays {
 
  private:
   void PrepareDisplays();
+  void LoadLogoFrame(int n);
   void GrabKeyboardWhenMapped(int triesLeft);
 
   const Clock& clock_;
@@ -92,6 +96,8 @@ class Form1 final : public QWidget, public SaverDisplays {
   StateSlots slots_;
   PointerMemory pointer_;
   LogoState logo_;
+  QElapsedTimer hiddenSince_;  // valid while the window is hidden for a setup run
+  qint64 hiddenTicks_ = 0;
   bool pressedOnBackground_ = false;
   // The lips clock's hand colours, numbers of the 16-colour palette.
   std::int16_t HourColor = 0;

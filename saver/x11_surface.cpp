@@ -72,11 +72,7 @@ std::unique_ptr<X11Surface> X11Surface::Create(QWidget* window, QRect geometry) 
                           0xFFFF);
   xcb_close_font(c, font);
 
-  // The saver window's own background becomes black in the server, so the strip a display
-  // uncovers is filled there at once and needs no repaint from the program.
   const std::uint32_t black = 0;
-  xcb_change_window_attributes(c, parent, XCB_CW_BACK_PIXEL, &black);
-
   const xcb_window_t id = xcb_generate_id(c);
   const std::uint32_t values[] = {black, XCB_GRAVITY_NORTH_WEST, kTakenInput, x->arrow};
   xcb_create_window(c, XCB_COPY_FROM_PARENT, id, parent, static_cast<std::int16_t>(geometry.x()),
@@ -96,7 +92,8 @@ X11Surface::~X11Surface() {
   xcb_connection_t* c = x_->c;
   xcb_destroy_window(c, window_);
   if (picture_) xcb_free_pixmap(c, picture_);
-  for (const std::uint32_t frame : frames_) xcb_free_pixmap(c, frame);
+  for (const std::uint32_t frame : frames_)
+    if (frame) xcb_free_pixmap(c, frame);
   xcb_free_gc(c, x_->gc);
   xcb_free_cursor(c, x_->arrow);
   xcb_flush(c);
@@ -158,16 +155,17 @@ void X11Surface::SetPicture(const QImage& picture, QRect changed) {
   xcb_flush(x_->c);
 }
 
-void X11Surface::SetFrames(const std::vector<QImage>& frames) {
-  for (const QImage& frame : frames) {
-    frames_.push_back(NewPixmap());
-    Upload(frames_.back(), frame, QRect(QPoint(0, 0), size_));
-  }
+void X11Surface::SetFrame(int index, const QImage& frame) {
+  const auto at = static_cast<std::size_t>(index);
+  if (frames_.size() <= at) frames_.resize(at + 1, 0);
+  if (!frames_[at]) frames_[at] = NewPixmap();
+  Upload(frames_[at], frame, QRect(QPoint(0, 0), size_));
   xcb_flush(x_->c);
 }
 
 void X11Surface::ShowFrame(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < frames_.size()) UseBackground(frames_[static_cast<std::size_t>(index)]);
+  if (index >= 0 && static_cast<std::size_t>(index) < frames_.size() && frames_[static_cast<std::size_t>(index)])
+    UseBackground(frames_[static_cast<std::size_t>(index)]);
 }
 
 void X11Surface::SetShown(bool shown) {

@@ -28,8 +28,8 @@ class X11Surface {
 
   // Uploads the changed part of the picture (all of it when changed is empty) and shows it.
   void SetPicture(const QImage& picture, QRect changed);
-  // Uploads pictures once, to be shown later by index.
-  void SetFrames(const std::vector<QImage>& frames);
+  // Uploads a picture once, to be shown later by its index.
+  void SetFrame(int index, const QImage& frame);
   void ShowFrame(int index);
 
   void SetShown(bool shown);

@@ -19,18 +19,37 @@ xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
   return atom;
 }
 
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void KeepOutOfTaskBar(QWidget* window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = Connection();
   if (!c) return;
   // Qt keeps the states it finds on a window that is not yet mapped and adds its own
   // (full screen, above) to them when it shows the window.
   const std::array<xcb_atom_t, 2> states{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), Atom(c, "_NET_WM_STATE"),
                       XCB_ATOM_ATOM, 32, states.size(), states.data());
+  xcb_flush(c);
+}
+
+void LeavePaintingToServer(QWidget* window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+  if (!attributes) return;
+  const std::uint32_t black = 0;
+  xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXEL, &black);
+  const std::uint32_t events = attributes->your_event_mask & ~static_cast<std::uint32_t>(XCB_EVENT_MASK_EXPOSURE);
+  xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &events);
+  std::free(attributes);
   xcb_flush(c);
 }
 

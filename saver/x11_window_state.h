@@ -9,4 +9,9 @@ namespace vorl {
 // and the pager. Does nothing off X11.
 void KeepOutOfTaskBar(QWidget* window);
 
+// Gives the window a black background in the X server and stops its expose events, so that the
+// server alone fills what moving child windows uncover and the program never repaints the
+// window or keeps a back buffer for it. Only for a window with nothing drawn by the toolkit.
+void LeavePaintingToServer(QWidget* window);
+
 }  // namespace vorl

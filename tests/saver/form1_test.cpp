@@ -170,6 +170,20 @@ TEST_F(Form1Test, CharacterKeysEndOnlyWhileADisplayIsShown) {
   EXPECT_EQ(ends, 2);
 }
 
+TEST_F(Form1Test, HiddenWindowMakesEveryDueMotionTickInBatches) {
+  form.RunHidden();
+  EXPECT_TRUE(form.Timer2.isActive());
+  EXPECT_GE(form.Timer2.interval(), 100) << "a hidden window need not wake a hundred times a second";
+  QTest::qWait(300);
+  form.Timer2Tick();
+  // Every tick draws 0.9: 9 twips down per tick, so the position counts the ticks made.
+  const float ticks = form.StateSlotsTable().motion.PosTop / 9.0f;
+  EXPECT_GE(ticks, 29);
+  EXPECT_LE(ticks, 60);
+  form.Timer2Tick();
+  EXPECT_LE(form.StateSlotsTable().motion.PosTop / 9.0f, ticks + 5) << "ticks already made are not made again";
+}
+
 TEST_F(Form1Test, PointerIsBlankOverTheBackgroundAndAnArrowOverDisplays) {
   EXPECT_EQ(form.cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(form.Picture2->cursor().shape(), Qt::ArrowCursor);
