@@ -71,6 +71,8 @@ Form1::Form1(const Clock& clock, std::function<void()> endProgram)
 
 Form1::~Form1() = default;
 
+QPaintEngine* Form1::paintEngine() const { return serverPaints_ ? nullptr : QWidget::paintEngine(); }
+
 void Form1::SetColours(std::int16_t hour, std::int16_t minute, std::int16_t second) {
   HourColor = hour;
   MinuteColor = minute;
@@ -88,7 +90,13 @@ void Form1::ShowSaver() {
   // With the displays in the X server, the window itself is plain black and the server can
   // keep it so; the toolkit then never paints it.
   PrepareDisplays();
-  if (Picture1->IsServerSide()) LeavePaintingToServer(this);
+  if (Picture1->IsServerSide()) {
+    LeavePaintingToServer(this);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    serverPaints_ = true;
+  }
   showFullScreen();
   activateWindow();
   setFocus();

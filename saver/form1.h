@@ -84,6 +84,7 @@ class Form1 final : public QWidget, public SaverDisplays {
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
+  QPaintEngine* paintEngine() const override;
 
  private:
   void PrepareDisplays();
@@ -99,6 +100,7 @@ class Form1 final : public QWidget, public SaverDisplays {
   QElapsedTimer hiddenSince_;  // valid while the window is hidden for a setup run
   qint64 hiddenTicks_ = 0;
   bool pressedOnBackground_ = false;
+  bool serverPaints_ = false;
   // The lips clock's hand colours, numbers of the 16-colour palette.
   std::int16_t HourColor = 0;
   std::int16_t MinuteColor = 0;
