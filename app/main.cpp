@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   // Qt's own event dispatcher wakes for the 10 ms motion timer at a fraction of the cost of
   // the GLib main loop.
   qputenv("QT_NO_GLIB", "1");
+  // The saver speaks to no one over D-Bus. Without a session bus the toolkit would start a bus
+  // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
+  if (kind == vorl::RunKind::Saver && !Set("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::SettingsPath());
