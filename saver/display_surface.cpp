@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/twips.h"
+#include "app/twips_rect.h"
 #include "saver/x11_surface.h"
 #include "saver/picture_on_black.h"
 
@@ -11,8 +11,7 @@ namespace vorl {
 
 DisplaySurface::DisplaySurface(QWidget* parent, const char* name, QRect twips) : QWidget(parent) {
   setObjectName(QString::fromLatin1(name));
-  setGeometry(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
-              TwipsToPixels(twips.height()));
+  setGeometry(TwipsToPixels(twips));
   position_ = pos();
   // Every pixel is painted, so Qt can skip clearing and copy the surface when it moves.
   setAttribute(Qt::WA_OpaquePaintEvent);

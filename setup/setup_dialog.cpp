@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "app/failure_box.h"
-#include "app/twips.h"
+#include "app/twips_rect.h"
 #include "assets/embedded_pictures.h"
 #include "modes/clock_face.h"
 #include "setup/centring.h"
@@ -40,11 +40,6 @@ constexpr QRect kSSCommand2Twips(5190, 6660, 435, 225);
 constexpr QRect kLabel2Twips(315, 6585, 1245, 300);
 constexpr QRect kSSCommand1Twips(4605, 5940, 1035, 405);
 
-QRect Pixels(const QRect& twips) {
-  return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
-               TwipsToPixels(twips.height()));
-}
-
 // White text on the window's black background, for the options and the label.
 void MakeWhiteOnBlack(QWidget* widget) {
   QPalette palette = widget->palette();
@@ -56,7 +51,7 @@ void MakeWhiteOnBlack(QWidget* widget) {
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& twips, int fontPixels) {
   control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(Pixels(twips));
+  control->setGeometry(TwipsToPixels(twips));
   control->setFont(DialogFont(fontPixels));
   return control;
 }
@@ -103,12 +98,12 @@ void Setup::CreateControls() {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MakeWhiteOnBlack(Label2);
   SSCommand2 = Place(new QPushButton(QStringLiteral("...   "), this), "SSCommand2", kSSCommand2Twips, kNinePointPixels);
-  Picture1 = new PreviewSurface(this, "Picture1", Pixels(kPicture1Twips), QImage(QString::fromLatin1(kLipsPicture)));
-  Picture2 = new PreviewSurface(this, "Picture2", Pixels(kPicture2Twips), ClockFacePicture(Pixels(kPicture2Twips).size()));
+  Picture1 = new PreviewSurface(this, "Picture1", TwipsToPixels(kPicture1Twips), QImage(QString::fromLatin1(kLipsPicture)));
+  Picture2 = new PreviewSurface(this, "Picture2", TwipsToPixels(kPicture2Twips), ClockFacePicture(TwipsToPixels(kPicture2Twips).size()));
   Option1 = MakeOption(this, "Option1", "Analog Clock", kOption1Twips);
   Option2 = MakeOption(this, "Option2", "Lips Clock", kOption2Twips);
   Option3 = MakeOption(this, "Option3", "Vantrel Logo", kOption3Twips);
-  Vantrel = new PreviewSurface(this, "Vantrel", Pixels(kVantrelTwips), QImage(QString::fromLatin1(LogoFramePath(0))));
+  Vantrel = new PreviewSurface(this, "Vantrel", TwipsToPixels(kVantrelTwips), QImage(QString::fromLatin1(LogoFramePath(0))));
   Text1 = Place(new QLineEdit(this), "Text1", kText1Twips, kNinePointPixels);
   Option4 = MakeOption(this, "Option4", "Custom BMP Logo", kOption4Twips);
   Option1->setChecked(true);
