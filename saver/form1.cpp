@@ -90,16 +90,19 @@ void Form1::ShowSaver() {
   // With the displays in the X server, the window itself is plain black and the server can
   // keep it so; the toolkit then never paints it.
   PrepareDisplays();
-  if (Picture1->IsServerSide()) {
-    LeavePaintingToServer(this);
-    setAttribute(Qt::WA_PaintOnScreen);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAutoFillBackground(false);
-    serverPaints_ = true;
-  }
+  if (Picture1->IsServerSide()) PaintNothingOurselves();
   showFullScreen();
   activateWindow();
   setFocus();
+}
+
+void Form1::PaintNothingOurselves() {
+  // Without a paint engine Qt keeps no back buffer for the window (8 MB on a 1920 x 1080 screen).
+  LeavePaintingToServer(this);
+  setAttribute(Qt::WA_PaintOnScreen);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  serverPaints_ = true;
 }
 
 void Form1::PrepareDisplays() {

@@ -88,6 +88,7 @@ class Form1 final : public QWidget, public SaverDisplays {
 
  private:
   void PrepareDisplays();
+  void PaintNothingOurselves();
   void LoadLogoFrame(int n);
   void GrabKeyboardWhenMapped(int triesLeft);
 
