@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/end_program.h"
 #include "app/failure_box.h"
+#include "app/font_warm_up.h"
 #include "app/saver_start.h"
 #include "app/settings_file.h"
 #include "app/settings_path.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   // The saver speaks to no one over D-Bus. Without a session bus the toolkit would start a bus
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !Set("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  vorl::WarmUpFonts();
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::SettingsPath());

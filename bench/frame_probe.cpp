@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <ctime>
 
 namespace {
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
   std::printf("ready\n");
   std::fflush(stdout);
 
+  // The X server is single-threaded: capturing the whole screen back to back would keep it busy
+  // and delay every request of the program being started, so the probe rests between captures.
+  // The first frame is then seen at most one pause plus one capture late.
+  constexpr useconds_t kPauseUs = 2000;
   const std::int64_t start = NowUs(CLOCK_MONOTONIC);
   const std::int64_t deadline = start + std::int64_t(timeout * 1e6);
   long captures = 0;
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (NowUs(CLOCK_MONOTONIC) > deadline) break;
+    usleep(kPauseUs);
   }
   std::printf("none\n");
   return 1;

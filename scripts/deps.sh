@@ -4,7 +4,7 @@
 VORL_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev
+  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libfontconfig-dev
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps imagemagick python3
 )
