@@ -140,18 +140,18 @@ void X11Surface::UseBackground(std::uint32_t pixmap) {
 }
 
 void X11Surface::SetPicture(const QImage& picture, QRect changed) {
+  const QRect all(QPoint(0, 0), size_);
   const bool first = picture_ == 0;
   if (first) picture_ = NewPixmap();
-  Upload(picture_, picture, first || changed.isEmpty() ? QRect(QPoint(0, 0), size_) : changed);
+  const QRect area = first || changed.isEmpty() ? all : changed.intersected(all);
+  Upload(picture_, picture, area);
   if (first) {
     UseBackground(picture_);
     return;
   }
   // The window already shows this pixmap; repaint just the changed part from it.
-  xcb_clear_area(x_->c, 0, window_, static_cast<std::int16_t>(changed.isEmpty() ? 0 : changed.x()),
-                 static_cast<std::int16_t>(changed.isEmpty() ? 0 : changed.y()),
-                 static_cast<std::uint16_t>(changed.isEmpty() ? 0 : changed.width()),
-                 static_cast<std::uint16_t>(changed.isEmpty() ? 0 : changed.height()));
+  xcb_clear_area(x_->c, 0, window_, static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                 static_cast<std::uint16_t>(area.width()), static_cast<std::uint16_t>(area.height()));
   xcb_flush(x_->c);
 }
 
