@@ -16,8 +16,6 @@ namespace {
 constexpr mode_t kFolderMode = 0700;  // the XDG rule for configuration folders
 constexpr mode_t kFileMode = 0644;
 
-std::string Quoted(const std::filesystem::path& p) { return p.string(); }
-
 std::string Reason(int error) { return std::strerror(error); }
 
 // Makes the folder and its missing parents, like mkdir -p.
@@ -43,7 +41,7 @@ SettingsFile::~SettingsFile() { CloseSettings(); }
 void SettingsFile::Fail(SettingsFailure kind, const std::string& what) const { throw SettingsError(kind, what); }
 
 void SettingsFile::RequireOpen() const {
-  if (fd_ < 0) Fail(SettingsFailure::NotOpen, "Settings file " + Quoted(path_) + " is not open");
+  if (fd_ < 0) Fail(SettingsFailure::NotOpen, "Settings file " + path_.string() + " is not open");
 }
 
 void SettingsFile::SettingsExist() {
@@ -54,9 +52,9 @@ void SettingsFile::SettingsExist() {
     if (error == ENOENT) {
       const bool folderThere = access(path_.parent_path().c_str(), F_OK) == 0;
       Fail(folderThere ? SettingsFailure::Missing : SettingsFailure::FolderMissing,
-           (folderThere ? "Settings file missing: " : "Settings folder missing: ") + Quoted(path_));
+           (folderThere ? "Settings file missing: " : "Settings folder missing: ") + path_.string());
     }
-    Fail(SettingsFailure::AccessRefused, "Cannot read settings file " + Quoted(path_) + ": " + Reason(error));
+    Fail(SettingsFailure::AccessRefused, "Cannot read settings file " + path_.string() + ": " + Reason(error));
   }
   // One text item from the start of the file; its value is never used, so one byte tells
   // whether there is an item at all.
@@ -64,8 +62,8 @@ void SettingsFile::SettingsExist() {
   const ssize_t got = read(fd_, &first, 1);
   const int error = errno;
   CloseSettings();
-  if (got < 0) Fail(SettingsFailure::InputOutput, "Cannot read settings file " + Quoted(path_) + ": " + Reason(error));
-  if (got == 0) Fail(SettingsFailure::Empty, "Settings file is empty: " + Quoted(path_));
+  if (got < 0) Fail(SettingsFailure::InputOutput, "Cannot read settings file " + path_.string() + ": " + Reason(error));
+  if (got == 0) Fail(SettingsFailure::Empty, "Settings file is empty: " + path_.string());
 }
 
 void SettingsFile::OpenSettings() {
@@ -73,11 +71,11 @@ void SettingsFile::OpenSettings() {
   int error = 0;
   if (!MakeFolder(path_.parent_path(), error))
     Fail(SettingsFailure::FolderMissing,
-         "Settings folder missing: " + Quoted(path_.parent_path()) + " cannot be made: " + Reason(error));
+         "Settings folder missing: " + path_.parent_path().string() + " cannot be made: " + Reason(error));
   fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
   if (fd_ < 0)
     Fail(SettingsFailure::AccessRefused,
-         "Cannot open settings file " + Quoted(path_) + " for reading and writing: " + Reason(errno));
+         "Cannot open settings file " + path_.string() + " for reading and writing: " + Reason(errno));
 }
 
 std::string SettingsFile::ReadRecord(int n) {
@@ -85,14 +83,14 @@ std::string SettingsFile::ReadRecord(int n) {
   const off_t start = static_cast<off_t>(n - 1) * RecordLength;
   std::array<unsigned char, RecordLength> record{};
   const ssize_t got = pread(fd_, record.data(), record.size(), start);
-  if (got < 0) Fail(SettingsFailure::InputOutput, "Cannot read record " + std::to_string(n) + " of " + Quoted(path_) + ": " + Reason(errno));
+  if (got < 0) Fail(SettingsFailure::InputOutput, "Cannot read record " + std::to_string(n) + " of " + path_.string() + ": " + Reason(errno));
   if (got < 2) return {};
   const int length = record[0] | (record[1] << 8);
   if (length > MaxTextLength)
-    Fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + Quoted(path_));
+    Fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + path_.string());
   // The program never writes such a record; one found on disk is damaged.
   if (got < 2 + length)
-    Fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + Quoted(path_) + " is cut short");
+    Fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + path_.string() + " is cut short");
   return Latin1ToUtf8(std::string_view(reinterpret_cast<const char*>(record.data()) + 2, length));
 }
 
@@ -100,10 +98,10 @@ void SettingsFile::WriteRecord(int n, std::string_view text) {
   RequireOpen();
   const std::optional<std::string> bytes = Utf8ToLatin1(text);
   if (!bytes)
-    Fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + Quoted(path_) +
+    Fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + path_.string() +
                                             " cannot hold a character of \"" + std::string(text) + "\"");
   if (bytes->size() > static_cast<std::size_t>(MaxTextLength))
-    Fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + Quoted(path_));
+    Fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + path_.string());
 
   std::array<char, RecordLength> record{};  // zero filler
   record[0] = static_cast<char>(bytes->size() & 0xFF);
@@ -116,7 +114,7 @@ void SettingsFile::WriteRecord(int n, std::string_view text) {
     const ssize_t put = pwrite(fd_, record.data() + done, record.size() - done, at + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      Fail(SettingsFailure::InputOutput, "Cannot write record " + std::to_string(n) + " of " + Quoted(path_) + ": " + Reason(errno));
+      Fail(SettingsFailure::InputOutput, "Cannot write record " + std::to_string(n) + " of " + path_.string() + ": " + Reason(errno));
     }
     done += static_cast<std::size_t>(put);
   }

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+#include "saver/x11_connection.h"
+
 namespace vorl {
 namespace {
 
@@ -15,11 +17,6 @@ constexpr std::uint8_t kDepth = 24;
 constexpr std::uint16_t kLeftPointerGlyph = 68;  // the arrow in the standard cursor font
 constexpr std::uint32_t kTakenInput =
     XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
-
-xcb_connection_t* QtConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 // Pixels of a 24-bit true-colour visual stored as 32-bit little-endian words are exactly the
 // bytes of a QImage::Format_RGB32 line, so pictures upload without conversion.
@@ -57,8 +54,7 @@ struct X11Surface::Connection {
 };
 
 std::unique_ptr<X11Surface> X11Surface::Create(QWidget* window, QRect geometry) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  xcb_connection_t* c = QtConnection();
+  xcb_connection_t* c = X11Connection();
   if (!c) return nullptr;
   const auto parent = static_cast<xcb_window_t>(window->winId());
   if (!ServerTakesRgb32(c, parent)) return nullptr;

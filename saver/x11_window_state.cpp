@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "saver/x11_connection.h"
+
 namespace vorl {
 namespace {
 
@@ -19,16 +21,10 @@ xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
   return atom;
 }
 
-xcb_connection_t* Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
 }  // namespace
 
 void KeepOutOfTaskBar(QWidget* window) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = X11Connection();
   if (!c) return;
   // Qt keeps the states it finds on a window that is not yet mapped and adds its own
   // (full screen, above) to them when it shows the window.
@@ -39,7 +35,7 @@ void KeepOutOfTaskBar(QWidget* window) {
 }
 
 void LeavePaintingToServer(QWidget* window) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = X11Connection();
   if (!c) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
   xcb_get_window_attributes_reply_t* attributes =

@@ -13,6 +13,7 @@
 #include "app/twips_rect.h"
 #include "assets/embedded_pictures.h"
 #include "modes/clock_face.h"
+#include "modes/lips_clock.h"
 #include "setup/centring.h"
 #include "setup/dialog_font.h"
 #include "setup/preview_surface.h"
@@ -98,7 +99,7 @@ void Setup::CreateControls() {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MakeWhiteOnBlack(Label2);
   SSCommand2 = Place(new QPushButton(QStringLiteral("...   "), this), "SSCommand2", kSSCommand2Twips, kNinePointPixels);
-  Picture1 = new PreviewSurface(this, "Picture1", TwipsToPixels(kPicture1Twips), QImage(QString::fromLatin1(kLipsPicture)));
+  Picture1 = new PreviewSurface(this, "Picture1", TwipsToPixels(kPicture1Twips), LipsPreviewPicture());
   Picture2 = new PreviewSurface(this, "Picture2", TwipsToPixels(kPicture2Twips), ClockFacePicture(TwipsToPixels(kPicture2Twips).size()));
   Option1 = MakeOption(this, "Option1", "Analog Clock", kOption1Twips);
   Option2 = MakeOption(this, "Option2", "Lips Clock", kOption2Twips);

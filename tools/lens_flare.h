@@ -1,12 +1,14 @@
 // Draws the light on the logo: the small glint of frame 0 and the star flare it grows into.
 #pragma once
 
+#include "modes/logo_sequence.h"
+
 class QPainter;
 
 namespace vorl::tools {
 
 // Number of logo frames; frame 0 carries only the glint, the last one the full flare.
-inline constexpr int kLogoFrames = 5;
+using vorl::kLogoFrames;
 
 // Where the light sits in frame 0 and in the last frame, in pixels from the top left.
 inline constexpr double kGlintX = 268;

@@ -124,16 +124,16 @@ struct PictureCase {
 
 std::vector<PictureCase> AllPictures() {
   std::vector<PictureCase> cases{{kLipsPicture, 320, 200, 4, 16}};
-  for (int n = 0; n < kLogoFrameCount; ++n) cases.push_back({LogoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
+  for (int n = 0; n < kLogoFrames; ++n) cases.push_back({LogoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
   return cases;
 }
 
 TEST(EmbeddedPictures, LiveAtTheirResourcePaths) {
   EXPECT_STREQ(kLipsPicture, ":/lips.bmp");
-  for (int n = 0; n < kLogoFrameCount; ++n)
+  for (int n = 0; n < kLogoFrames; ++n)
     EXPECT_EQ(std::string(LogoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
   EXPECT_EQ(LogoFramePath(-1), nullptr);
-  EXPECT_EQ(LogoFramePath(kLogoFrameCount), nullptr);
+  EXPECT_EQ(LogoFramePath(kLogoFrames), nullptr);
   for (const PictureCase& c : AllPictures()) EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.path))) << c.path;
 }
 
@@ -297,7 +297,7 @@ TEST(EmbeddedPictures, FirstFrameGlintsRedAtTheWordmarksTop) {
 }
 
 TEST(EmbeddedPictures, LastFrameFlaresWhiteAroundItsCentre) {
-  const RawBmp frame = LoadRaw(LogoFramePath(kLogoFrameCount - 1));
+  const RawBmp frame = LoadRaw(LogoFramePath(kLogoFrames - 1));
   ASSERT_FALSE(frame.indices.empty());
   double sx = 0, sy = 0;
   int count = 0;
