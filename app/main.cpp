@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
   // The saver speaks to no one over D-Bus. Without a session bus the toolkit would start a bus
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !Set("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  vorl::WarmUpFonts();
+  // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
+  // a thread while the window system starts. A saver run draws no text and never needs it.
+  if (kind == vorl::RunKind::Configure) vorl::WarmUpFonts();
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::SettingsPath());

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QSize>
 
+#include "app/twips_rect.h"
+#include "modes/numeral_panels.h"
+
 class QPainter;
 
 namespace vorl {
@@ -22,14 +25,15 @@ inline constexpr double kDialHeightTwips = 1395;
 inline const QColor kDialColor{192, 192, 192};
 
 // The saver's face surface in pixels.
-QSize ClockFaceSize();
+inline QSize ClockFaceSize() { return {TwipsToPixels(kFaceWidthTwips), TwipsToPixels(kFaceHeightTwips)}; }
 
 // The dial within the face, in pixels.
 QRect DialRect();
 
-// The dial lies between two layers of the face: the circles and eight numeral panels below it,
-// the panels "10", "11", "4" and "1" above it.
-enum class FaceLayer { BelowDial, AboveDial };
+// A numeral panel's box on the face, in pixels.
+inline QRect PanelRect(const NumeralPanel& panel) {
+  return TwipsToPixels(QRect(panel.left, panel.top, panel.width, panel.height));
+}
 
 // Paints one layer in face pixels, the face's top-left at the painter's origin. The layer above
 // the dial paints only its four panels and leaves everything else untouched.

@@ -8,6 +8,7 @@
 #include "tools/lens_flare.h"
 #include "tools/lips_picture.h"
 #include "tools/logo_picture.h"
+#include "tools/numeral_panels_picture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
   try {
     vorl::tools::WriteBmp(out.filePath("lips.bmp"), vorl::tools::MakeLipsPicture(), 4);
+    vorl::tools::WriteBmp(out.filePath("numerals.bmp"), vorl::tools::MakeNumeralPanelsPicture(), 8);
     for (int frame = 0; frame < vorl::tools::kLogoFrames; ++frame)
       vorl::tools::WriteBmp(out.filePath(QString("logo%1.bmp").arg(frame)), vorl::tools::MakeLogoFrame(frame), 8);
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Checks the pictures compiled into the program: where they live, their BMP headers, and what
 // the saver relies on in their content.
 #include "assets/embedded_pictures.h"
+#include "modes/clock_face.h"
 
 #include <QFile>
 #include <QImage>
@@ -123,13 +124,14 @@ struct PictureCase {
 };
 
 std::vector<PictureCase> AllPictures() {
-  std::vector<PictureCase> cases{{kLipsPicture, 320, 200, 4, 16}};
+  std::vector<PictureCase> cases{{kLipsPicture, 320, 200, 4, 16}, {kNumeralPanelsPicture, 174, 165, 8, 256}};
   for (int n = 0; n < kLogoFrames; ++n) cases.push_back({LogoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
   return cases;
 }
 
 TEST(EmbeddedPictures, LiveAtTheirResourcePaths) {
   EXPECT_STREQ(kLipsPicture, ":/lips.bmp");
+  EXPECT_STREQ(kNumeralPanelsPicture, ":/numerals.bmp");
   for (int n = 0; n < kLogoFrames; ++n)
     EXPECT_EQ(std::string(LogoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
   EXPECT_EQ(LogoFramePath(-1), nullptr);
@@ -216,6 +218,53 @@ TEST(EmbeddedPictures, LipsAreShadedInRedsWithPinkTeeth) {
     const QRgb c = lips.colorAt(160, y);
     EXPECT_GT(qRed(c), 100) << "row " << y;
     EXPECT_EQ(qGreen(c), 0) << "row " << y;
+  }
+}
+
+// Index n of the numeral panels' palette is the grey (n, n, n).
+TEST(EmbeddedPictures, NumeralPanelsPaletteIsTheGreys) {
+  const RawBmp panels = LoadRaw(kNumeralPanelsPicture);
+  ASSERT_EQ(panels.palette.size(), 256u);
+  for (int n = 0; n < 256; ++n) EXPECT_EQ(panels.palette[n] & 0xffffff, qRgb(n, n, n) & 0xffffff) << "entry " << n;
+}
+
+bool InAnyPanel(int x, int y) {
+  for (const NumeralPanel& panel : kNumeralPanels)
+    if (PanelRect(panel).contains(x, y)) return true;
+  return false;
+}
+
+// Each panel is a light grey box with a raised one-pixel bevel and its caption in black in the
+// middle; nothing is drawn outside the boxes.
+TEST(EmbeddedPictures, NumeralPanelsHoldTheirCaptionsInTheirBoxes) {
+  const RawBmp panels = LoadRaw(kNumeralPanelsPicture);
+  ASSERT_FALSE(panels.indices.empty());
+  auto grey = [&](int x, int y) { return qRed(panels.colorAt(x, y)); };
+  for (int y = 0; y < panels.height; ++y)
+    for (int x = 0; x < panels.width; ++x) {
+      if (!InAnyPanel(x, y)) {
+        ASSERT_EQ(grey(x, y), 0) << "outside the panels at " << x << "," << y;
+      }
+    }
+
+  for (const NumeralPanel& panel : kNumeralPanels) {
+    SCOPED_TRACE(std::string("panel ") + panel.caption);
+    const QRect box = PanelRect(panel);
+    EXPECT_EQ(grey(box.left(), box.top()), 255) << "bevel lit at the top left";
+    EXPECT_EQ(grey(box.right(), box.bottom()), 128) << "bevel shaded at the bottom right";
+    EXPECT_EQ(grey(box.left() + 1, box.top() + 1), 192) << "the ground inside the bevel";
+    int inkLeft = box.right(), inkRight = box.left(), ink = 0;
+    for (int y = box.top() + 1; y < box.bottom(); ++y)
+      for (int x = box.left() + 1; x < box.right(); ++x)
+        if (grey(x, y) < 96) {
+          ++ink;
+          inkLeft = std::min(inkLeft, x);
+          inkRight = std::max(inkRight, x);
+        }
+    const bool twoDigits = std::string(panel.caption).size() == 2;
+    EXPECT_GE(ink, twoDigits ? 30 : 12) << "the caption's strokes";
+    EXPECT_GE(inkRight - inkLeft + 1, twoDigits ? 9 : 4) << "the caption's width";
+    EXPECT_LE(std::abs((inkLeft + inkRight + 1) - (box.left() + box.right() + 1)), 3) << "centred across the box";
   }
 }
 

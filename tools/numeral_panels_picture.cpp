@@ -1,0 +1,72 @@
+#include "tools/numeral_panels_picture.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <string>
+
+#include "modes/clock_face.h"
+
+namespace vorl::tools {
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+constexpr int kPixelSize = 11;
+constexpr int kBevelPixels = 1;
+
+const QColor kWhite{255, 255, 255};
+const QColor kDarkGrey{128, 128, 128};
+
+QFont NumeralFont() {
+  const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+  const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) throw std::runtime_error(std::string("cannot load ") + kFontFile);
+  QFont font(families.first());
+  font.setPixelSize(kPixelSize);
+  font.setWeight(QFont::Bold);
+  // Grey-scale smoothing only: subpixel colour fringes would depend on the screen.
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
+  const QRect box = PanelRect(panel);
+  painter.fillRect(box, kDialColor);
+  for (int i = 0; i < kBevelPixels; ++i) {
+    const QRect ring = box.adjusted(i, i, -i, -i);
+    painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), kWhite);
+    painter.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), kWhite);
+    painter.fillRect(QRect(ring.bottomLeft(), QSize(ring.width(), 1)), kDarkGrey);
+    painter.fillRect(QRect(ring.topRight(), QSize(1, ring.height())), kDarkGrey);
+  }
+  painter.setPen(Qt::black);
+  painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(panel.caption));
+}
+
+}  // namespace
+
+IndexedImage MakeNumeralPanelsPicture() {
+  QImage picture(ClockFaceSize(), QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  {
+    QPainter painter(&picture);
+    painter.setFont(NumeralFont());
+    for (const NumeralPanel& panel : kNumeralPanels) PaintPanel(painter, panel);
+  }
+  std::vector<QRgb> greys;
+  for (int v = 0; v < 256; ++v) greys.push_back(qRgb(v, v, v));
+  IndexedImage indexed = Quantize(picture, greys);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((picture.pixel(x, y) & 0xffffff) != (greys[indexed.at(x, y)] & 0xffffff))
+        throw std::runtime_error("numeral panels: a pixel that is not grey at " + std::to_string(x) + "," +
+                                 std::to_string(y));
+  return indexed;
+}
+
+}  // namespace vorl::tools
