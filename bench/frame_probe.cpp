@@ -1,11 +1,15 @@
-// Waits for the first drawn frame: captures the whole root window over and over (with MIT-SHM
-// when the server has it, else XGetImage) until some pixel is not black, then prints the wall
-// clock time of that capture's end as microseconds since the epoch.
+// Waits for the first drawn frame. It gives the root window a background colour no subject uses,
+// then captures the whole root window over and over (with MIT-SHM when the server has it, else
+// XGetImage) and notes two moments, as wall-clock microseconds since the epoch at the end of the
+// capture that first showed them:
+//   shown: some pixel is no longer the root colour (a window is mapped, even a black one);
+//   drawn: some pixel is neither the root colour nor black (the subject's picture is on screen).
 //
 // Usage: frame_probe TIMEOUT_SECONDS
 //        frame_probe --clocks   prints CLOCK_REALTIME and CLOCK_MONOTONIC now, in microseconds
-// Prints "ready" once connected and holding a black screen, then "<usec> <captures> <period_us>"
-// on success, or "none" after the timeout (exit status 1).
+// Prints "ready" once connected and holding a screen of the root colour, then
+// "<shown_us> <drawn_us> <captures> <period_us>" once drawn, or "none" after the timeout (exit
+// status 1).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -27,21 +31,34 @@ std::int64_t NowUs(clockid_t clock) {
   return std::int64_t(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
 }
 
-bool AnyLit(const XImage* img) {
+// A dark slate no subject draws, so that a black window shows against the root.
+constexpr unsigned long kRootColour = 0x233a4f;
+
+struct Seen {
+  bool notRoot = false;  // some pixel differs from the root colour
+  bool drawn = false;    // some pixel is neither the root colour nor black
+};
+
+Seen Scan(const XImage* img, unsigned long root) {
   const unsigned long mask = img->red_mask | img->green_mask | img->blue_mask;
+  Seen seen;
+  auto look = [&](unsigned long pixel) {
+    pixel &= mask;
+    if (pixel == root) return;
+    seen.notRoot = true;
+    if (pixel != 0) seen.drawn = true;
+  };
   if (img->bits_per_pixel == 32 && mask == 0xffffff) {
-    for (int y = 0; y < img->height; ++y) {
+    for (int y = 0; y < img->height && !seen.drawn; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(img->data + std::size_t(y) * img->bytes_per_line);
-      std::uint32_t acc = 0;
-      for (int x = 0; x < img->width; ++x) acc |= row[x];
-      if (acc & 0xffffff) return true;
+      for (int x = 0; x < img->width; ++x)
+        if ((row[x] & 0xffffff) != root) look(row[x]);
     }
-    return false;
+    return seen;
   }
-  for (int y = 0; y < img->height; ++y)
-    for (int x = 0; x < img->width; ++x)
-      if (XGetPixel(const_cast<XImage*>(img), x, y) & mask) return true;
-  return false;
+  for (int y = 0; y < img->height && !seen.drawn; ++y)
+    for (int x = 0; x < img->width; ++x) look(XGetPixel(const_cast<XImage*>(img), x, y));
+  return seen;
 }
 
 }  // namespace
@@ -77,6 +94,20 @@ int main(int argc, char** argv) {
     shmctl(shm.shmid, IPC_RMID, nullptr);  // freed once both sides detach
   }
 
+  // The root colour as the screen's visual stores it.
+  XColor slate{};
+  slate.red = static_cast<unsigned short>(((kRootColour >> 16) & 0xff) * 257);
+  slate.green = static_cast<unsigned short>(((kRootColour >> 8) & 0xff) * 257);
+  slate.blue = static_cast<unsigned short>((kRootColour & 0xff) * 257);
+  if (!XAllocColor(dpy, DefaultColormap(dpy, screen), &slate)) {
+    std::fprintf(stderr, "frame_probe: cannot allocate the root colour\n");
+    return 2;
+  }
+  const unsigned long rootPixel = slate.pixel & (vis->red_mask | vis->green_mask | vis->blue_mask);
+  XSetWindowBackground(dpy, root, slate.pixel);
+  XClearWindow(dpy, root);
+  XSync(dpy, False);
+
   auto capture = [&]() -> XImage* {
     if (useShm) {
       XShmGetImage(dpy, root, img, 0, 0, AllPlanes);
@@ -87,8 +118,8 @@ int main(int argc, char** argv) {
     return img;
   };
 
-  if (AnyLit(capture())) {
-    std::fprintf(stderr, "frame_probe: the screen is not black to begin with\n");
+  if (Scan(capture(), rootPixel).notRoot) {
+    std::fprintf(stderr, "frame_probe: something covers the root window to begin with\n");
     return 3;
   }
   std::printf("ready\n");
@@ -101,14 +132,16 @@ int main(int argc, char** argv) {
   const std::int64_t start = NowUs(CLOCK_MONOTONIC);
   const std::int64_t deadline = start + std::int64_t(timeout * 1e6);
   long captures = 0;
+  std::int64_t shownAt = 0;
   for (;;) {
     XImage* shot = capture();
     ++captures;
-    if (shot && AnyLit(shot)) {
-      std::int64_t at = NowUs(CLOCK_REALTIME);
+    const Seen seen = shot ? Scan(shot, rootPixel) : Seen{};
+    if (seen.notRoot && shownAt == 0) shownAt = NowUs(CLOCK_REALTIME);
+    if (seen.drawn) {
       std::int64_t spent = NowUs(CLOCK_MONOTONIC) - start;
-      std::printf("%lld %ld %lld\n", static_cast<long long>(at), captures,
-                  static_cast<long long>(spent / captures));
+      std::printf("%lld %lld %ld %lld\n", static_cast<long long>(shownAt), static_cast<long long>(NowUs(CLOCK_REALTIME)),
+                  captures, static_cast<long long>(spent / captures));
       return 0;
     }
     if (NowUs(CLOCK_MONOTONIC) > deadline) break;
