@@ -1,20 +1,18 @@
 #include "tools/numeral_panels_picture.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QString>
-#include <QStringList>
 
 #include <stdexcept>
 #include <string>
 
 #include "modes/clock_face.h"
+#include "tools/font_family.h"
 
 namespace vorl::tools {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 constexpr int kPixelSize = 11;
 constexpr int kBevelPixels = 1;
 
@@ -22,10 +20,7 @@ const QColor kWhite{255, 255, 255};
 const QColor kDarkGrey{128, 128, 128};
 
 QFont NumeralFont() {
-  const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
-  const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-  if (families.isEmpty()) throw std::runtime_error(std::string("cannot load ") + kFontFile);
-  QFont font(families.first());
+  QFont font(LiberationSansBold());
   font.setPixelSize(kPixelSize);
   font.setWeight(QFont::Bold);
   // Grey-scale smoothing only: subpixel colour fringes would depend on the screen.

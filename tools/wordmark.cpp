@@ -1,17 +1,15 @@
 #include "tools/wordmark.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <stdexcept>
+#include "tools/font_family.h"
 
 namespace vorl::tools {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 constexpr const char* kWord = "VANTREL";
 // Outlines are taken at a large size and scaled down, so hinting plays no part.
 constexpr int kOutlinePixelSize = 200;
@@ -28,18 +26,8 @@ constexpr double kRimOffset = 0.8;
 const QColor kRim(255, 150, 130);
 const QColor kFaceOutline(60, 0, 0);
 
-QString FontFamily() {
-  static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(kFontFile);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (id < 0 || families.isEmpty()) throw std::runtime_error(std::string("cannot load ") + kFontFile);
-    return families.front();
-  }();
-  return family;
-}
-
 QPainterPath LetterOutlines(const QRectF& box) {
-  QFont font(FontFamily());
+  QFont font(LiberationSansBold());
   font.setPixelSize(kOutlinePixelSize);
   font.setLetterSpacing(QFont::PercentageSpacing, kLetterSpacingPercent);
   font.setHintingPreference(QFont::PreferNoHinting);
