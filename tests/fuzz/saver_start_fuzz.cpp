@@ -1,0 +1,97 @@
+// Fuzz target: the saver start over a settings file of arbitrary bytes.
+//
+// Whatever the file holds, the start must not crash or throw while the file can be written, and
+// it must leave a file that the next start accepts as it is: no second fallback, nothing
+// changed. Bytes outside the mode and picture records are never touched.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/saver_start.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The saver's displays as a note of what was shown. Only the empty path gives a picture, so
+// every other custom picture fails the way a missing file does.
+class NoteDisplays final : public vorl::SaverDisplays {
+ public:
+  void ShowAnalogClock() override { shown += "clock "; }
+  void ShowLipsClock() override { shown += "lips "; }
+  void ShowLogo() override { shown += "logo "; }
+  void ShowCustomBox() override { shown += "box "; }
+  void LoadCustomPicture(const std::string& path) override {
+    if (!path.empty()) throw vorl::Failure("Cannot load picture " + path + ": File not found");
+    shown += "picture ";
+  }
+  std::string shown;
+};
+
+const std::filesystem::path& SettingsPath() {
+  static const std::filesystem::path path = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorl-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return std::filesystem::path(pattern) / "VORL.INI";
+  }();
+  return path;
+}
+
+Bytes ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Checks that fail abort, so that both libFuzzer and the replay driver report the input.
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "saver start fuzz: %s\n", what);
+  std::abort();
+}
+
+std::string Start(const std::filesystem::path& path) {
+  vorl::SettingsFile settings(path);
+  NoteDisplays displays;
+  try {
+    vorl::StartSaver(settings, displays);
+  } catch (const vorl::Failure& failure) {
+    std::fprintf(stderr, "saver start fuzz: %s\n", failure.what());
+    std::abort();
+  }
+  return displays.shown;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::filesystem::path& path = SettingsPath();
+  WriteAll(path, data, size);
+  const Bytes before(data, data + size);
+
+  const std::string shown = Start(path);
+  const Bytes after = ReadAll(path);
+  if (after != before) {
+    // A fallback: the defaults went into records 3 and 4, and the clock is shown.
+    Require(shown.ends_with("clock "), "the file changed but the clock is not shown");
+    Require(after.size() == std::max<std::size_t>(size, 200), "the file grew to other than 200 bytes");
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (i < 100 || i >= 200) Require(i >= size ? after[i] == 0 : after[i] == before[i], "a byte outside records 3 and 4 changed");
+  }
+
+  const std::string again = Start(path);
+  Require(ReadAll(path) == after, "the next start changed the file again");
+  Require(again == (shown == "box clock " ? "clock " : shown), "the next start shows something else");
+  return 0;
+}
