@@ -3,8 +3,10 @@
 // Whatever the file holds, the start must not crash or throw while the file can be written, and
 // it must leave a file that the next start accepts as it is: no second fallback, nothing
 // changed. Bytes outside the mode and picture records are never touched.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
