@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "tests/app/fake_displays.h"
 #include "tests/app/temp_folder.h"
 
 namespace vorl {
@@ -11,24 +10,10 @@ namespace {
 
 using testing::Bytes;
 using testing::Concat;
+using testing::FakeDisplays;
 using testing::ReadBytes;
 using testing::Record;
 using testing::WriteBytes;
-
-// Records what the saver start shows, in order; pictures load when their path is in `readable`.
-class FakeDisplays final : public SaverDisplays {
- public:
-  void ShowAnalogClock() override { shown += "clock "; }
-  void ShowLipsClock() override { shown += "lips "; }
-  void ShowLogo() override { shown += "logo "; }
-  void ShowCustomBox() override { shown += "box "; }
-  void LoadCustomPicture(const std::string& path) override {
-    if (!path.empty() && !readable.count(path)) throw Failure("Cannot load picture " + path + ": File not found");
-    shown += "picture[" + path + "] ";
-  }
-  std::string shown;
-  std::set<std::string> readable{"me.bmp", " lead.bmp"};
-};
 
 const Bytes kDefaults = Concat({Bytes(100, 0), Record("1"), Record("Myfile.bmp")});
 
@@ -59,6 +44,7 @@ TEST_P(StartSaverTest, ShowsTheModeOrFallsBackOnce) {
   if (GetParam().file) WriteBytes(path, *GetParam().file);
   SettingsFile settings(path);
   FakeDisplays displays;
+  displays.readable = {"me.bmp", " lead.bmp"};
   StartSaver(settings, displays);
   EXPECT_EQ(displays.shown, GetParam().shown);
   const Bytes after = ReadBytes(path);

@@ -17,25 +17,11 @@
 #include <unistd.h>
 
 #include "app/saver_start.h"
+#include "tests/app/fake_displays.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// The saver's displays as a note of what was shown. Only the empty path gives a picture, so
-// every other custom picture fails the way a missing file does.
-class NoteDisplays final : public vorl::SaverDisplays {
- public:
-  void ShowAnalogClock() override { shown += "clock "; }
-  void ShowLipsClock() override { shown += "lips "; }
-  void ShowLogo() override { shown += "logo "; }
-  void ShowCustomBox() override { shown += "box "; }
-  void LoadCustomPicture(const std::string& path) override {
-    if (!path.empty()) throw vorl::Failure("Cannot load picture " + path + ": File not found");
-    shown += "picture ";
-  }
-  std::string shown;
-};
 
 const std::filesystem::path& SettingsPath() {
   static const std::filesystem::path path = [] {
@@ -65,7 +51,8 @@ void Require(bool condition, const char* what) {
 
 std::string Start(const std::filesystem::path& path) {
   vorl::SettingsFile settings(path);
-  NoteDisplays displays;
+  // No picture path is readable, so every custom picture but the empty one fails.
+  vorl::testing::FakeDisplays displays;
   try {
     vorl::StartSaver(settings, displays);
   } catch (const vorl::Failure& failure) {
