@@ -4,9 +4,8 @@
 namespace vorl {
 
 // Starts loading the system's font configuration on a thread of its own and returns at once.
-// The clock face's numerals and the dialog need it; loading it takes longer than the rest of
-// building the face, and the toolkit would otherwise do it on the user-interface thread only
-// when the first text is drawn. The configuration is shared: whoever asks first loads it, the
+// The setup dialog's texts need it; loading it takes a good part of the dialog's start, and the
+// toolkit would otherwise do it on the user-interface thread only when the first text is drawn. The configuration is shared: whoever asks first loads it, the
 // other finds it loaded.
 void WarmUpFonts();
 

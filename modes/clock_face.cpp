@@ -30,10 +30,6 @@ const std::array<Circle, 4> kCircles{{
     {165, 180, 2295, 2085, kDialColor}, // Shape3
 }};
 
-QRect TwipsRect(double left, double top, double width, double height) {
-  return QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top)), QSize(TwipsToPixels(width), TwipsToPixels(height)));
-}
-
 void PaintCircle(QPainter& painter, const Circle& circle) {
   // The circle's diameter is the box's smaller side, centred in the box; its square is rounded
   // to whole pixels at its edges so that all four rings keep their widths.
@@ -78,8 +74,6 @@ void PaintCircles(QPainter& painter) {
 
 }  // namespace
 
-QRect DialRect() { return TwipsRect(kDialLeftTwips, kDialTopTwips, kDialWidthTwips, kDialHeightTwips); }
-
 void PaintFaceLayer(QPainter& painter, FaceLayer layer) {
   if (layer == FaceLayer::BelowDial) PaintCircles(painter);
   PaintPanels(painter, layer);
@@ -89,9 +83,8 @@ QImage ClockFacePicture(QSize sizePixels) {
   QImage picture(sizePixels, QImage::Format_RGB32);
   picture.fill(kBlack);
   QPainter painter(&picture);
-  PaintCircles(painter);
-  PaintPanels(painter, FaceLayer::BelowDial);
-  PaintPanels(painter, FaceLayer::AboveDial);
+  PaintFaceLayer(painter, FaceLayer::BelowDial);
+  PaintFaceLayer(painter, FaceLayer::AboveDial);
   return picture;
 }
 

@@ -16,10 +16,7 @@ namespace vorl {
 // The face surface and its dial, in twips as the window design gives them.
 inline constexpr double kFaceWidthTwips = 2610;
 inline constexpr double kFaceHeightTwips = 2475;
-inline constexpr double kDialLeftTwips = 585;
-inline constexpr double kDialTopTwips = 480;
-inline constexpr double kDialWidthTwips = 1455;
-inline constexpr double kDialHeightTwips = 1395;
+inline constexpr QRect kDialTwips(585, 480, 1455, 1395);
 
 // Light grey: the dial's background and the colour of the disc and the panels around it.
 inline const QColor kDialColor{192, 192, 192};
@@ -28,7 +25,7 @@ inline const QColor kDialColor{192, 192, 192};
 inline QSize ClockFaceSize() { return {TwipsToPixels(kFaceWidthTwips), TwipsToPixels(kFaceHeightTwips)}; }
 
 // The dial within the face, in pixels.
-QRect DialRect();
+inline QRect DialRect() { return TwipsToPixels(kDialTwips); }
 
 // A numeral panel's box on the face, in pixels.
 inline QRect PanelRect(const NumeralPanel& panel) {

@@ -31,8 +31,8 @@ class DisplaySurface final : public QWidget {
   bool IsShown() const { return shown_; }
   void MoveTo(QPoint topLeft);
   QPoint Position() const { return position_; }
-  // Hands the surface to the X server where it can take it. Surfaces made server-side later
-  // lie in front of those made earlier.
+  // Hands the surface to the X server, for a window that X11Surface::CanHold. Surfaces made
+  // server-side later lie in front of those made earlier.
   void MakeServerSide();
   bool IsServerSide() const { return native_ != nullptr; }
 

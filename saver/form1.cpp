@@ -13,6 +13,7 @@
 #include "modes/lips_clock.h"
 #include "saver/display_surface.h"
 #include "saver/picture_loader.h"
+#include "saver/x11_surface.h"
 #include "saver/x11_window_state.h"
 
 namespace vorl {
@@ -106,6 +107,10 @@ void Form1::PaintNothingOurselves() {
 }
 
 void Form1::PrepareDisplays() {
+  // Once: whether the server can hold the displays is the same answer for all four.
+  if (displaysPrepared_) return;
+  displaysPrepared_ = true;
+  if (!X11Surface::CanHold(this)) return;
   // Made back to front, so that the X server stacks them as the widgets are stacked.
   for (DisplaySurface* display : {Picture1, Picture2, An, Picture4}) display->MakeServerSide();
 }

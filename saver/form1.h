@@ -102,6 +102,7 @@ class Form1 final : public QWidget, public SaverDisplays {
   qint64 hiddenTicks_ = 0;
   bool pressedOnBackground_ = false;
   bool serverPaints_ = false;
+  bool displaysPrepared_ = false;
   // The lips clock's hand colours, numbers of the 16-colour palette.
   std::int16_t HourColor = 0;
   std::int16_t MinuteColor = 0;

@@ -53,11 +53,15 @@ struct X11Surface::Connection {
   xcb_cursor_t arrow = 0;
 };
 
+bool X11Surface::CanHold(QWidget* window) {
+  xcb_connection_t* c = X11Connection();
+  return c && ServerTakesRgb32(c, static_cast<xcb_window_t>(window->winId()));
+}
+
 std::unique_ptr<X11Surface> X11Surface::Create(QWidget* window, QRect geometry) {
   xcb_connection_t* c = X11Connection();
   if (!c) return nullptr;
   const auto parent = static_cast<xcb_window_t>(window->winId());
-  if (!ServerTakesRgb32(c, parent)) return nullptr;
 
   auto x = std::make_unique<Connection>();
   x->c = c;

@@ -19,8 +19,11 @@ namespace vorl {
 // itself, so they never reach the saver window, and shows the default arrow pointer.
 class X11Surface {
  public:
-  // Nothing when the platform is not X11 or the saver window's visual is not 24-bit true colour
-  // in 32-bit pixels; the caller then paints through the toolkit.
+  // Whether the X server can hold the displays of the window: the platform is X11 and the
+  // window's visual is 24-bit true colour in 32-bit pixels. Otherwise the caller paints through
+  // the toolkit. Asks the server, so it is asked once per window.
+  static bool CanHold(QWidget* window);
+  // A display of the window at the geometry, for a window that CanHold; nothing off X11.
   static std::unique_ptr<X11Surface> Create(QWidget* window, QRect geometry);
   ~X11Surface();
   X11Surface(const X11Surface&) = delete;
