@@ -1,19 +1,21 @@
 // One dial redraw of the analog clock: what the display does once a second, off screen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 
-#include "modes/analog_clock.h"
+#include "qt/displays/analog_clock_display.h"
 
 namespace {
 
 void BM_AnalogClockDrawHands(benchmark::State& state) {
-  vorl::AnalogClock clock;
+  QWidget window;
+  vorl::AnalogClockDisplay clock(&window);
   vorl::ClockTime time{10, 8, 0};
   for (auto _ : state) {
-    time.ClockSecond = static_cast<std::int16_t>((time.ClockSecond + 1) % 60);
-    clock.DrawHands(time);
+    time.second = static_cast<std::int16_t>((time.second + 1) % 60);
+    clock.drawHands(time);
     benchmark::DoNotOptimize(clock.picture().constBits());
   }
 }
@@ -21,8 +23,9 @@ BENCHMARK(BM_AnalogClockDrawHands);
 
 // Making the display: the face drawn once before the first frame.
 void BM_AnalogClockConstruct(benchmark::State& state) {
+  QWidget window;
   for (auto _ : state) {
-    vorl::AnalogClock clock;
+    vorl::AnalogClockDisplay clock(&window);
     benchmark::DoNotOptimize(clock.picture().constBits());
   }
 }
@@ -32,7 +35,7 @@ BENCHMARK(BM_AnalogClockConstruct);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,14 +1,14 @@
 // One motion tick, the work the saver does 100 times a second whatever the display.
 #include <benchmark/benchmark.h>
 
-#include "saver/motion.h"
+#include "core/motion.h"
 
 namespace {
 
 // A fixed, cheap sequence so the figure is the tick's own cost and the same on every run.
 class FixedRandom final : public vorl::RandomSource {
  public:
-  float Next() override {
+  float next() override {
     value_ += 0.379f;
     if (value_ >= 1) value_ -= 1;
     return value_;
@@ -25,7 +25,7 @@ void BM_MotionTick(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    vorl::MotionTick(motion, kScreenHeightTwips, random);
+    vorl::motionTick(motion, kScreenHeightTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }
@@ -36,7 +36,7 @@ void BM_MotionSecond(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) vorl::MotionTick(motion, kScreenHeightTwips, random);
+    for (int i = 0; i < 100; ++i) vorl::motionTick(motion, kScreenHeightTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }

@@ -11,8 +11,8 @@ endfunction()
 
 # Widget tests: run under Qt's offscreen platform with a QApplication made by tests/widget_main.cpp.
 function(vorl_add_widget_test name)
-  add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/widget_main.cpp)
-  target_link_libraries(${name} PRIVATE vorl_ui GTest::gtest)
+  add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/qt/widget_main.cpp)
+  target_link_libraries(${name} PRIVATE vorl_qt GTest::gtest)
   gtest_discover_tests(${name} NO_PRETTY_VALUES
     PROPERTIES LABELS widget ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2"
     DISCOVERY_TIMEOUT 30)

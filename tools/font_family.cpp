@@ -6,14 +6,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "qt/common/fonts.h"
+
 namespace vorl::tools {
 
 QString LiberationSansBold() {
   static const QString family = [] {
-    constexpr const char* kFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFile));
+    // The pictures must come out the same on every machine, so no other face may stand in.
+    const std::optional<std::string> file = boldFontFile("Liberation Sans");
+    if (!file) throw std::runtime_error("Liberation Sans Bold is not installed");
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(*file));
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) throw std::runtime_error(std::string("cannot load ") + kFile);
+    if (families.isEmpty()) throw std::runtime_error("cannot load " + *file);
     return families.first();
   }();
   return family;

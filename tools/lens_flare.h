@@ -1,7 +1,7 @@
 // Draws the light on the logo: the small glint of frame 0 and the star flare it grows into.
 #pragma once
 
-#include "modes/logo_sequence.h"
+#include "core/logo_sequence.h"
 
 class QPainter;
 

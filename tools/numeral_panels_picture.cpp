@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "modes/clock_face.h"
+#include "qt/common/colours.h"
+#include "qt/displays/clock_face.h"
 #include "tools/font_family.h"
 
 namespace vorl::tools {
@@ -16,8 +17,8 @@ namespace {
 constexpr int kPixelSize = 11;
 constexpr int kBevelPixels = 1;
 
-const QColor kWhite{255, 255, 255};
-const QColor kDarkGrey{128, 128, 128};
+const QColor kBevelLight = paletteQColor(kWhite);
+const QColor kBevelDark = paletteQColor(kDarkGrey);
 
 QFont NumeralFont() {
   QFont font(LiberationSansBold());
@@ -30,14 +31,14 @@ QFont NumeralFont() {
 }
 
 void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
-  const QRect box = PanelRect(panel);
-  painter.fillRect(box, kDialColor);
+  const QRect box = panelRect(panel);
+  painter.fillRect(box, paletteQColor(kDialColour));
   for (int i = 0; i < kBevelPixels; ++i) {
     const QRect ring = box.adjusted(i, i, -i, -i);
-    painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), kWhite);
-    painter.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), kWhite);
-    painter.fillRect(QRect(ring.bottomLeft(), QSize(ring.width(), 1)), kDarkGrey);
-    painter.fillRect(QRect(ring.topRight(), QSize(1, ring.height())), kDarkGrey);
+    painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), kBevelLight);
+    painter.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), kBevelLight);
+    painter.fillRect(QRect(ring.bottomLeft(), QSize(ring.width(), 1)), kBevelDark);
+    painter.fillRect(QRect(ring.topRight(), QSize(1, ring.height())), kBevelDark);
   }
   painter.setPen(Qt::black);
   painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(panel.caption));
@@ -46,7 +47,7 @@ void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
 }  // namespace
 
 IndexedImage MakeNumeralPanelsPicture() {
-  QImage picture(ClockFaceSize(), QImage::Format_RGB32);
+  QImage picture(clockFaceSize(), QImage::Format_RGB32);
   picture.fill(Qt::black);
   {
     QPainter painter(&picture);

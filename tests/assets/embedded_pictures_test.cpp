@@ -1,7 +1,7 @@
 // Checks the pictures compiled into the program: where they live, their BMP headers, and what
 // the saver relies on in their content.
-#include "assets/embedded_pictures.h"
-#include "modes/clock_face.h"
+#include "qt/displays/embedded_pictures.h"
+#include "qt/displays/clock_face.h"
 
 #include <QFile>
 #include <QImage>
@@ -125,7 +125,7 @@ struct PictureCase {
 
 std::vector<PictureCase> AllPictures() {
   std::vector<PictureCase> cases{{kLipsPicture, 320, 200, 4, 16}, {kNumeralPanelsPicture, 174, 165, 8, 256}};
-  for (int n = 0; n < kLogoFrames; ++n) cases.push_back({LogoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
+  for (int n = 0; n < kLogoFrames; ++n) cases.push_back({logoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
   return cases;
 }
 
@@ -133,9 +133,9 @@ TEST(EmbeddedPictures, LiveAtTheirResourcePaths) {
   EXPECT_STREQ(kLipsPicture, ":/lips.bmp");
   EXPECT_STREQ(kNumeralPanelsPicture, ":/numerals.bmp");
   for (int n = 0; n < kLogoFrames; ++n)
-    EXPECT_EQ(std::string(LogoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
-  EXPECT_EQ(LogoFramePath(-1), nullptr);
-  EXPECT_EQ(LogoFramePath(kLogoFrames), nullptr);
+    EXPECT_EQ(std::string(logoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
+  EXPECT_EQ(logoFramePath(-1), nullptr);
+  EXPECT_EQ(logoFramePath(kLogoFrames), nullptr);
   for (const PictureCase& c : AllPictures()) EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.path))) << c.path;
 }
 
@@ -230,7 +230,7 @@ TEST(EmbeddedPictures, NumeralPanelsPaletteIsTheGreys) {
 
 bool InAnyPanel(int x, int y) {
   for (const NumeralPanel& panel : kNumeralPanels)
-    if (PanelRect(panel).contains(x, y)) return true;
+    if (panelRect(panel).contains(x, y)) return true;
   return false;
 }
 
@@ -249,7 +249,7 @@ TEST(EmbeddedPictures, NumeralPanelsHoldTheirCaptionsInTheirBoxes) {
 
   for (const NumeralPanel& panel : kNumeralPanels) {
     SCOPED_TRACE(std::string("panel ") + panel.caption);
-    const QRect box = PanelRect(panel);
+    const QRect box = panelRect(panel);
     EXPECT_EQ(grey(box.left(), box.top()), 255) << "bevel lit at the top left";
     EXPECT_EQ(grey(box.right(), box.bottom()), 128) << "bevel shaded at the bottom right";
     EXPECT_EQ(grey(box.left() + 1, box.top() + 1), 192) << "the ground inside the bevel";
@@ -285,11 +285,11 @@ constexpr double kBlackShareTolerance = 0.025;
 constexpr int kRingLightStep = 30;
 
 TEST(EmbeddedPictures, LogoFramesLightenAsTheFlareGrows) {
-  const RawBmp first = LoadRaw(LogoFramePath(0));
+  const RawBmp first = LoadRaw(logoFramePath(0));
   ASSERT_FALSE(first.indices.empty());
   for (const FrameCase& c : kFrames) {
     SCOPED_TRACE("frame " + std::to_string(c.frame));
-    const RawBmp frame = LoadRaw(LogoFramePath(c.frame));
+    const RawBmp frame = LoadRaw(logoFramePath(c.frame));
     ASSERT_FALSE(frame.indices.empty());
     EXPECT_NEAR(BlackShare(frame), c.blackShare, kBlackShareTolerance);
     int lit = 0;
@@ -302,7 +302,7 @@ TEST(EmbeddedPictures, LogoFramesLightenAsTheFlareGrows) {
 }
 
 TEST(EmbeddedPictures, LogoShowsRedWordmarkOverBlueMap) {
-  const RawBmp frame = LoadRaw(LogoFramePath(0));
+  const RawBmp frame = LoadRaw(logoFramePath(0));
   ASSERT_FALSE(frame.indices.empty());
   int red = 0, blue = 0;
   for (int y = 0; y < frame.height; ++y)
@@ -318,7 +318,7 @@ TEST(EmbeddedPictures, LogoShowsRedWordmarkOverBlueMap) {
 }
 
 TEST(EmbeddedPictures, FirstFrameGlintsRedAtTheWordmarksTop) {
-  const RawBmp frame = LoadRaw(LogoFramePath(0));
+  const RawBmp frame = LoadRaw(logoFramePath(0));
   ASSERT_FALSE(frame.indices.empty());
   constexpr int kSearch = 15;
   QPoint brightest;
@@ -346,7 +346,7 @@ TEST(EmbeddedPictures, FirstFrameGlintsRedAtTheWordmarksTop) {
 }
 
 TEST(EmbeddedPictures, LastFrameFlaresWhiteAroundItsCentre) {
-  const RawBmp frame = LoadRaw(LogoFramePath(kLogoFrames - 1));
+  const RawBmp frame = LoadRaw(logoFramePath(kLogoFrames - 1));
   ASSERT_FALSE(frame.indices.empty());
   double sx = 0, sy = 0;
   int count = 0;

@@ -16,14 +16,14 @@
 
 #include <unistd.h>
 
-#include "app/saver_start.h"
-#include "tests/app/fake_displays.h"
+#include "core/saver_start.h"
+#include "tests/core/fake_displays.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const std::filesystem::path& SettingsPath() {
+const std::filesystem::path& settingsPath() {
   static const std::filesystem::path path = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorl-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
@@ -54,7 +54,7 @@ std::string Start(const std::filesystem::path& path) {
   // No picture path is readable, so every custom picture but the empty one fails.
   vorl::testing::FakeDisplays displays;
   try {
-    vorl::StartSaver(settings, displays);
+    vorl::startSaver(settings, displays);
   } catch (const vorl::Failure& failure) {
     std::fprintf(stderr, "saver start fuzz: %s\n", failure.what());
     std::abort();
@@ -65,7 +65,7 @@ std::string Start(const std::filesystem::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path& path = SettingsPath();
+  const std::filesystem::path& path = settingsPath();
   WriteAll(path, data, size);
   const Bytes before(data, data + size);
 

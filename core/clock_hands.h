@@ -1,0 +1,77 @@
+// The geometry and redraw rule shared by both clocks: the time of day as three hand strokes.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "core/time_of_day.h"
+
+namespace vorl {
+
+// The hand constants, in user units of a clock surface.
+inline constexpr double kHourLength = 0.9;
+inline constexpr double kMinuteLength = 1.25;
+inline constexpr double kSecondLength = 1.75;
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Numbers of the standard 16-colour palette that the clocks use.
+inline constexpr int kBlack = 0;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kDarkGrey = 8;
+inline constexpr int kLightRed = 12;
+inline constexpr int kWhite = 15;
+
+// The standard 16-colour palette.
+Rgb paletteColor(int number);
+
+struct ClockTime {
+  std::int16_t hour = 0;    // 0 to 23, never reduced to 0 to 11
+  std::int16_t minute = 0;
+  std::int16_t second = 0;
+};
+
+struct UserPoint {
+  float x = 0, y = 0;  // single precision, y grows downwards
+};
+
+struct HandEnds {
+  UserPoint minute, hour, second;
+};
+
+HandEnds handEnds(const ClockTime& time);
+
+// One clock's drawing values: the surface's line widths in pixels and its palette numbers.
+struct ClockStyle {
+  int handWidth = 0;  // minute and hour hand
+  int minuteColor = 0;
+  int hourColor = 0;
+  int secondWidth = 0;
+  int secondColor = 0;
+};
+
+struct HandStroke {
+  UserPoint to;  // every hand starts at (0, 0)
+  int width = 0;
+  Rgb color;
+};
+
+// The three strokes in drawing order: minute, hour, then second hand on top.
+std::array<HandStroke, 3> handStrokes(const ClockTime& time, const ClockStyle& style);
+
+// The once-per-second rule. When the second differs from the one in the clock's slot, stores it
+// and returns the time to draw; otherwise returns nothing and nothing is to be drawn.
+std::optional<ClockTime> clockTickDue(std::int16_t& slot, const TimeOfDay& now);
+
+// A clock ticks just after each change of the wall-clock second, so that its hands show the new
+// second at once. Timers fire a little early or late: a tick that still finds the old second
+// draws nothing and is due again at once.
+inline constexpr std::chrono::milliseconds kClockTickMargin{2};
+std::chrono::milliseconds untilClockTick(const TimeOfDay& now);
+
+}  // namespace vorl

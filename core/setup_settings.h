@@ -1,0 +1,45 @@
+// The setup dialog's settings logic: the stored mode option and picture path, read and saved.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/settings_file.h"
+
+namespace vorl {
+
+// The dialog's four mode options, numbered like their controls Option1 to Option4.
+inline constexpr int kFirstOption = 1;
+inline constexpr int kLastOption = 4;
+// The option selected when the dialog is created: "Analog Clock".
+inline constexpr int kInitialOption = kFirstOption;
+
+// What the dialog shows and saves: the selected option and the text of the path box.
+struct SetupChoice {
+  int option = kInitialOption;
+  std::string picturePath;  // UTF-8, exactly as typed or chosen
+  friend bool operator==(const SetupChoice&, const SetupChoice&) = default;
+};
+
+// The option whose mode code equals the text exactly ("1" to "4", case and blanks significant);
+// nothing for any other text.
+std::optional<int> optionForModeCode(std::string_view code);
+
+// The mode code stored for option 1 to 4.
+std::string modeCodeForOption(int option);
+
+// The load step: open, readRecord of kModeRecord and of kPictureRecord, close. A
+// mode code that names no option leaves kInitialOption. Settings failures are thrown.
+SetupChoice loadSetupChoice(SettingsFile& settings);
+
+// Why the text cannot be stored in one record, naming it as `what`, or nothing when it can: a
+// character outside ISO-8859-1, or more than kMaxTextLength characters.
+std::optional<std::string> storageRefusal(std::string_view what, std::string_view text);
+
+// The save. When either text cannot be stored, nothing is written and the reason is returned;
+// otherwise open, writeRecord of the mode code as kModeRecord and of the path, unchanged,
+// as kPictureRecord, close, and nothing is returned. Settings failures are thrown.
+[[nodiscard]] std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupChoice& choice);
+
+}  // namespace vorl

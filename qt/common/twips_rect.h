@@ -1,0 +1,15 @@
+// A design box in twips as a rectangle of logical pixels, for the Qt front end.
+#pragma once
+
+#include <QRect>
+
+#include "core/twips.h"
+
+namespace vorl {
+
+inline QRect pixelRect(const TwipsRect& twips) {
+  const PixelRect r = twipsToPixels(twips);
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+}  // namespace vorl

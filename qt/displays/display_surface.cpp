@@ -1,0 +1,98 @@
+#include "qt/displays/display_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt/common/twips_rect.h"
+#include "qt/x11/x11_surface.h"
+#include "qt/common/picture_on_black.h"
+
+namespace vorl {
+
+DisplaySurface::DisplaySurface(QWidget* parent, const char* name, const TwipsRect& design) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(name));
+  setGeometry(pixelRect(design));
+  position_ = pos();
+  // Every pixel is painted, so Qt can skip clearing and copy the surface when it moves.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+  hide();
+}
+
+DisplaySurface::~DisplaySurface() = default;
+
+void DisplaySurface::setPicture(const QImage& picture, QRect changed) {
+  picture_ = picture;
+  if (native_)
+    native_->setPicture(picture_, changed);
+  else
+    update(changed.isEmpty() ? rect() : changed);
+}
+
+void DisplaySurface::setFrame(int index, const QImage& frame) {
+  const auto at = static_cast<std::size_t>(index);
+  if (frames_.size() <= at) frames_.resize(at + 1);
+  frames_[at] = frame;
+  if (native_) native_->setFrame(index, frame);
+}
+
+bool DisplaySurface::hasFrame(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < frames_.size() && !frames_[static_cast<std::size_t>(index)].isNull();
+}
+
+void DisplaySurface::showFrame(int index) {
+  if (!hasFrame(index)) return;
+  picture_ = frames_[static_cast<std::size_t>(index)];
+  if (native_)
+    native_->showFrame(index);
+  else
+    update();
+}
+
+void DisplaySurface::makeServerSide() {
+  if (native_) return;
+  native_ = X11Surface::create(parentWidget(), QRect(position_, size()));
+  if (!native_) return;
+  for (std::size_t n = 0; n < frames_.size(); ++n)
+    if (!frames_[n].isNull()) native_->setFrame(static_cast<int>(n), frames_[n]);
+  if (!picture_.isNull()) native_->setPicture(picture_, {});
+  native_->setShown(shown_);
+  if (shown_) setVisible(false);
+}
+
+void DisplaySurface::raiseAbove() {
+  raise();
+  if (native_) native_->raise();
+}
+
+void DisplaySurface::setShown(bool shown) {
+  shown_ = shown;
+  if (native_)
+    native_->setShown(shown);
+  else
+    setVisible(shown);
+}
+
+void DisplaySurface::moveTo(QPoint topLeft) {
+  if (topLeft == position_) return;
+  position_ = topLeft;
+  if (native_)
+    native_->move(topLeft);
+  else
+    move(topLeft);
+}
+
+void DisplaySurface::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  paintPictureOnBlack(painter, picture_, event->rect());
+}
+
+void DisplaySurface::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void DisplaySurface::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void DisplaySurface::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void DisplaySurface::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace vorl

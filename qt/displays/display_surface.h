@@ -1,0 +1,58 @@
+// One display surface of the saver window: a fixed-size box showing a finished picture.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "core/twips.h"
+
+namespace vorl {
+
+class X11Surface;
+
+// Shows its picture unscaled at its top-left corner, cut at its edges, black beyond it. The
+// picture is drawn elsewhere, once per change; the surface only shows it. On X11 the X server
+// holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints it. Mouse
+// input over the surface is taken here, so that it never reaches the window behind it.
+class DisplaySurface final : public QWidget {
+ public:
+  DisplaySurface(QWidget* parent, const char* name, const TwipsRect& design);
+  ~DisplaySurface() override;
+
+  // Shows the picture; changed, when given, is the only part that differs from the last one.
+  void setPicture(const QImage& picture, QRect changed = {});
+  // Pictures to switch between by index, each prepared once.
+  void setFrame(int index, const QImage& frame);
+  bool hasFrame(int index) const;
+  void showFrame(int index);
+  const QImage& picture() const { return picture_; }
+
+  void setShown(bool shown);
+  bool isShown() const { return shown_; }
+  void moveTo(QPoint topLeft);
+  QPoint position() const { return position_; }
+  // Puts the surface in front of its siblings.
+  void raiseAbove();
+  // Hands the surface to the X server, for a window that X11Surface::canHold. Surfaces made
+  // server-side later lie in front of those made earlier.
+  void makeServerSide();
+  bool isServerSide() const { return native_ != nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+  std::vector<QImage> frames_;
+  bool shown_ = false;
+  QPoint position_;
+  std::unique_ptr<X11Surface> native_;
+};
+
+}  // namespace vorl

@@ -1,0 +1,17 @@
+// The X connection the toolkit already holds, for the few requests the saver makes itself.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+
+namespace vorl {
+
+// Nothing when the program does not run on X11.
+inline xcb_connection_t* x11Connection() {
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace vorl

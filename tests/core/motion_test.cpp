@@ -1,0 +1,126 @@
+#include "core/motion.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/scripted_random.h"
+
+namespace vorl {
+namespace {
+
+using testing::ScriptedRandom;
+
+struct TickCase {
+  const char* name;
+  MotionState before;
+  float height;  // twips
+  std::deque<float> draws;
+  MotionState after;
+  int drawsUsed;
+};
+
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
+class MotionTickTest : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(MotionTickTest, TurnsBackAtTheEdgesAndAdvances) {
+  const TickCase& c = GetParam();
+  MotionState s = c.before;
+  ScriptedRandom random(c.draws);
+  motionTick(s, c.height, random);
+  EXPECT_FLOAT_EQ(s.top, c.after.top);
+  EXPECT_FLOAT_EQ(s.left, c.after.left);
+  EXPECT_FLOAT_EQ(s.stepTop, c.after.stepTop);
+  EXPECT_FLOAT_EQ(s.stepLeft, c.after.stepLeft);
+  EXPECT_EQ(random.draws, c.drawsUsed);
+}
+
+constexpr float kH = 16200;  // 1080 pixels
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MotionTickTest,
+    ::testing::Values(
+        // Both coordinates start at 0: one draw each, top first.
+        TickCase{"FirstTick", {0, 0, 0, 0}, kH, {0.25f, 0.5f}, {2.5f, 5, 2.5f, 5}, 2},
+        TickCase{"BetweenEdgesKeepsSpeed", {100, 200, 3, -4}, kH, {}, {103, 196, 3, -4}, 0},
+        // A step of exactly 0 leaves the coordinate at 0, so it draws again next tick.
+        TickCase{"ZeroStepStays", {0, 50, 0, 1}, kH, {0.0f}, {0, 51, 0, 1}, 1},
+        TickCase{"BelowZeroTurns", {-3, 100, -5, 1}, kH, {0.75f}, {4.5f, 101, 7.5f, 1}, 1},
+        TickCase{"BottomEdgeUsesMargin", {kH - 3015, 100, 5, 1}, kH, {0.5f}, {kH - 3015 - 5, 101, -5, 1}, 1},
+        TickCase{"JustAboveBottomEdgeGoesOn", {kH - 3015.5f, 100, 5, 1}, kH, {}, {kH - 3010.5f, 101, 5, 1}, 0},
+        // The horizontal limit is the window's height, not its width.
+        TickCase{"RightLimitIsTheHeight", {100, kH, 1, 9}, kH, {0.1f}, {101, kH - 1, 1, -1}, 1},
+        TickCase{"PastRightLimitTurns", {100, kH + 4, 1, 9}, kH, {0.2f}, {101, kH + 2, 1, -2}, 1},
+        // Lower than the margin: both vertical tests hold, the upper one, made second, decides.
+        TickCase{"LowWindowBothEdges", {0, 0, 0, 0}, 2000, {0.1f, 0.2f, 0.3f}, {-3, 2, -3, 2}, 3},
+        // Draw order: lower top, lower left, upper top, upper left.
+        TickCase{"AllFourDrawsInOrder", {0, 0, 0, 0}, 0, {0.1f, 0.2f, 0.3f, 0.4f}, {-3, -4, -3, -4}, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MotionTick, StaysWithinOneStepOfItsRangesOverALongRun) {
+  UniformRandom random(12345.678f);
+  MotionState s;
+  constexpr float kHeight = 16200;
+  float maxLeft = 0;
+  for (int tick = 0; tick < 200000; ++tick) {
+    motionTick(s, kHeight, random);
+    ASSERT_GT(s.top, -kMaxStep);
+    ASSERT_LT(s.top, kHeight - kVerticalMargin + kMaxStep);
+    ASSERT_GT(s.left, -kMaxStep);
+    ASSERT_LT(s.left, kHeight + kMaxStep);
+    maxLeft = std::max(maxLeft, s.left);
+  }
+  EXPECT_GT(maxLeft, kHeight - kMaxStep) << "the display should reach its right limit";
+}
+
+TEST(UniformRandom, DrawsStayInTheHalfOpenUnitRange) {
+  UniformRandom random(0.5f);
+  float low = 1, high = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const float r = random.next();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    low = std::min(low, r);
+    high = std::max(high, r);
+  }
+  EXPECT_LT(low, 0.001f);
+  EXPECT_GT(high, 0.999f);
+}
+
+TEST(UniformRandom, SeedFromTheTimeOfDayDecidesTheSequence) {
+  UniformRandom a(3600.25f), b(3600.25f), c(3600.5f);
+  const float first = a.next();
+  EXPECT_EQ(first, b.next());
+  EXPECT_NE(first, c.next());
+}
+
+}  // namespace
+}  // namespace vorl
+
+namespace vorl {
+namespace {
+
+struct StepsDueCase {
+  const char* name;
+  long long elapsedMs, made, due;
+};
+
+void PrintTo(const StepsDueCase& c, std::ostream* os) { *os << c.name; }
+
+class MotionStepsDueTest : public ::testing::TestWithParam<StepsDueCase> {};
+
+TEST_P(MotionStepsDueTest, CountsTheStepsFallenDueSinceTheLastBatch) {
+  EXPECT_EQ(motionStepsDue(GetParam().elapsedMs, GetParam().made), GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, MotionStepsDueTest,
+    ::testing::Values(StepsDueCase{"NothingBeforeTheFirstInterval", 9, 0, 0},
+                      StepsDueCase{"OneAtTheFirstInterval", 10, 0, 1},
+                      StepsDueCase{"ASecondsWorthAtOnce", 1000, 0, 100},
+                      StepsDueCase{"OnlyThoseNotMadeYet", 1005, 100, 0},
+                      StepsDueCase{"TheRestAfterALateBatch", 2349, 100, 134},
+                      StepsDueCase{"NeverNegative", 50, 100, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,192 @@
+// The analog clock face as drawn: reference pictures, hand colours, rings and the panels' stacking.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cmath>
+#include <numbers>
+
+#include "core/twips.h"
+#include "qt/displays/analog_clock_display.h"
+#include "qt/displays/clock_face.h"
+#include "tests/qt/displays/reference_image.h"
+#include "tests/qt/displays/render_checks.h"
+
+namespace vorl {
+namespace {
+
+using testing::ColorNear;
+using testing::kRedMargin;
+using testing::MatchesReference;
+using testing::Redness;
+
+const QColor kBlack(0, 0, 0);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+
+// The preview surface of the setup dialog, 2610 x 2490 twips.
+const QSize kPreviewSize(174, 166);
+
+QImage FaceAt(const ClockTime& time) {
+  QWidget window;
+  AnalogClockDisplay clock(&window);
+  clock.drawHands(time);
+  return clock.picture();
+}
+
+// The face pixel under a point of the dial's user coordinates (-1.5, -1.5) to (1.5, 1.5).
+QPoint DialPoint(double ux, double uy) { return testing::UserToPixel(dialRect().topLeft(), dialRect().size(), 1.5, ux, uy); }
+
+// A point of the second hand at some distance from the centre, in user units.
+QPoint OnSecondHand(int second, double distance) {
+  const double radians = (second * 6 - 90) * std::numbers::pi / 180;
+  return DialPoint(distance * std::cos(radians), distance * std::sin(radians));
+}
+
+QRect TwipsBox(double left, double top, double width, double height) {
+  return {QPoint(twipsToPixels(left), twipsToPixels(top)), QSize(twipsToPixels(width), twipsToPixels(height))};
+}
+
+TEST(ClockFaceRendering, MatchesTheReferencePictures) {
+  const QImage face = FaceAt({10, 8, 30});
+  EXPECT_EQ(face.size(), QSize(174, 165)) << "2610 x 2475 twips";
+  EXPECT_TRUE(MatchesReference(face, "analog_face_10_08_30"));
+  EXPECT_TRUE(MatchesReference(face.copy(dialRect()), "analog_dial_10_08_30"));
+  EXPECT_TRUE(MatchesReference(clockFacePicture(kPreviewSize), "face_preview"));
+}
+
+TEST(ClockFaceRendering, DialLiesAtItsTwipsBox) {
+  EXPECT_EQ(dialRect(), QRect(39, 32, 97, 93)) << "585, 480, 1455 x 1395 twips";
+}
+
+struct HandPixel {
+  const char* name;
+  ClockTime time;
+  double ux, uy;  // dial user coordinates
+  QColor expected;
+};
+
+void PrintTo(const HandPixel& c, std::ostream* out) { *out << c.name; }
+
+class HandPixelTest : public ::testing::TestWithParam<HandPixel> {};
+
+TEST_P(HandPixelTest, HandShowsInItsColour) {
+  const HandPixel& c = GetParam();
+  EXPECT_TRUE(ColorNear(FaceAt(c.time), DialPoint(c.ux, c.uy), c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, HandPixelTest,
+    ::testing::Values(HandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kBlack},
+                      HandPixel{"HourRightAtFifteen", {15, 0, 0}, 0.6, 0, kBlack},
+                      HandPixel{"HourLeftAtNine", {9, 0, 0}, -0.6, 0, kBlack},
+                      HandPixel{"SecondNearTopAtThree", {3, 0, 0}, 0, -1.45, kRed},
+                      HandPixel{"SecondOverHourAndMinuteAtMidnight", {0, 0, 0}, 0, -0.5, kRed},
+                      HandPixel{"MinuteLeftAtQuarterToOne", {0, 45, 0}, -0.8, 0, kDarkGrey},
+                      HandPixel{"SecondLeftAtHalfPastSix", {6, 30, 45}, -1.2, 0, kRed},
+                      HandPixel{"NothingBeyondTheHourTip", {3, 0, 0}, 1.1, 0, kLightGrey}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
+  QWidget window;
+  AnalogClockDisplay clock(&window);
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, 0), kLightGrey)) << "centre";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, -1.4), kLightGrey)) << "near the top";
+}
+
+TEST(AnalogClock, RedrawClearsTheHandsBefore) {
+  QWidget window;
+  AnalogClockDisplay clock(&window);
+  clock.drawHands({3, 0, 0});
+  clock.drawHands({9, 0, 0});
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0.6, 0), kLightGrey)) << "the 3 o'clock hour hand stays";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(-0.6, 0), kBlack)) << "the 9 o'clock hour hand is missing";
+}
+
+TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
+  // At second 0 the hand, 1.75 units long, runs into the dial's top edge 1.5 units up.
+  const QImage face = FaceAt({0, 0, 0});
+  const QRect dial = dialRect();
+  const int column = DialPoint(0, 0).x();
+  EXPECT_TRUE(ColorNear(face, {column, dial.top()}, kRed)) << "the hand reaches the dial's top row";
+  EXPECT_TRUE(ColorNear(face, {column, dial.top() - 1}, kLightGrey)) << "the disc above the dial";
+  const QImage quarter = FaceAt({0, 0, 15});
+  const int row = DialPoint(0, 0).y();
+  EXPECT_TRUE(ColorNear(quarter, {dial.right(), row}, kRed)) << "the hand reaches the dial's right column";
+  EXPECT_TRUE(ColorNear(quarter, {dial.right() + 1, row}, kLightGrey)) << "the disc right of the dial";
+}
+
+struct RingPixel {
+  int x;  // on the face's centre row
+  QColor expected;
+  const char* what;
+};
+
+TEST(ClockFaceRendering, RingsAlongTheCentreRow) {
+  // The circles' boxes give, from the outside in, a dark grey ring 2 pixels wide, a white one,
+  // a dark grey one and the light grey disc, each edge with a dark one-pixel outline whose exact
+  // shade the smoothing decides. The inner circles sit 7.5 twips left of the outer ones, so the
+  // white ring is narrower on the left.
+  const int centreRow = 81;
+  const RingPixel rings[] = {
+      {5, kBlack, "background left"},  {11, kDarkGrey, "outer ring"},   {13, kWhite, "white ring"},
+      {14, kWhite, "white ring"},      {16, kDarkGrey, "inner ring"},   {17, kDarkGrey, "inner ring"},
+      {19, kLightGrey, "disc"},        {155, kLightGrey, "disc"},       {157, kDarkGrey, "inner ring"},
+      {158, kDarkGrey, "inner ring"},  {161, kWhite, "white ring"},     {163, kWhite, "white ring"},
+      {165, kDarkGrey, "outer ring"},  {170, kBlack, "background right"},
+  };
+  QWidget window;
+  const QImage faces[] = {AnalogClockDisplay(&window).picture(), clockFacePicture(kPreviewSize)};
+  for (const QImage& face : faces)
+    for (const RingPixel& ring : rings) EXPECT_TRUE(ColorNear(face, {ring.x, centreRow}, ring.expected)) << ring.what;
+}
+
+struct Stacking {
+  const char* panel;
+  QRect box;  // the panel's box in face pixels
+  ClockTime time;
+  bool coversHand;
+};
+
+void PrintTo(const Stacking& c, std::ostream* out) { *out << "panel " << c.panel; }
+
+class StackingTest : public ::testing::TestWithParam<Stacking> {};
+
+TEST_P(StackingTest, OnlyPanelsAboveTheDialHideTheSecondHand) {
+  const Stacking& c = GetParam();
+  const QImage face = FaceAt(c.time);
+  const QRect overDial = c.box.intersected(dialRect());
+  ASSERT_FALSE(overDial.isEmpty()) << c.panel << " does not meet the dial";
+  const int redness = Redness(face, overDial);
+  if (c.coversHand) {
+    // Only the panel's greys and black show where it lies over the dial.
+    EXPECT_LE(redness, testing::kColorTolerance) << "the second hand shows through panel \"" << c.panel << "\"";
+    const QPoint free = OnSecondHand(c.time.second, 1.2);
+    EXPECT_GE(Redness(face, QRect(free - QPoint(1, 1), QSize(3, 3))), kRedMargin)
+        << "the second hand is missing next to panel \"" << c.panel << "\"";
+  } else {
+    EXPECT_GE(redness, kRedMargin) << "panel \"" << c.panel << "\" lies over the dial and hides the hand";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, StackingTest,
+    ::testing::Values(Stacking{"10", TwipsBox(420, 690, 255, 240), {0, 0, 50}, true},
+                      Stacking{"11", TwipsBox(750, 345, 180, 240), {0, 0, 54}, true},
+                      Stacking{"1", TwipsBox(1725, 375, 135, 240), {0, 0, 6}, true},
+                      Stacking{"2", TwipsBox(1995, 675, 195, 240), {0, 0, 10}, false}),
+    [](const auto& info) { return "Panel" + std::string(info.param.panel); });
+
+TEST(ClockFaceRendering, PreviewHasNoDial) {
+  // Where the dial would lie the preview shows the disc, and nothing of the hands.
+  const QImage preview = clockFacePicture(kPreviewSize);
+  EXPECT_EQ(preview.size(), kPreviewSize);
+  EXPECT_TRUE(ColorNear(preview, DialPoint(0, 0), kLightGrey));
+  EXPECT_TRUE(ColorNear(preview, {87, 164}, kBlack)) << "the extra bottom row is background";
+}
+
+}  // namespace
+}  // namespace vorl

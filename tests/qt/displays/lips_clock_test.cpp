@@ -1,0 +1,136 @@
+// The lips clock as drawn: the picture's place, the hands' centre and colours, a reference picture.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <optional>
+
+#include "qt/displays/embedded_pictures.h"
+#include "qt/displays/lips_clock_display.h"
+#include "core/saver_design.h"
+#include "tests/qt/displays/reference_image.h"
+#include "tests/qt/displays/render_checks.h"
+
+namespace vorl {
+namespace {
+
+using testing::ColorNear;
+using testing::MatchesReference;
+
+const QColor kBlack(0, 0, 0);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+const QColor kRed(255, 0, 0);
+
+// The saver's lips style: 5 pixel minute and hour hands in colours 7 and 8, a 2 pixel second hand in 12.
+const ClockStyle kSaverStyle = kLipsClockStyle;
+
+// 5055 x 3015 twips.
+const QSize kSurfaceSize(337, 201);
+
+QImage LipsAt(const ClockTime& time, const ClockStyle& style = kSaverStyle) {
+  QWidget window;
+  LipsClockDisplay clock(&window);
+  clock.drawHands(time, style);
+  return clock.picture();
+}
+
+QPoint SurfacePoint(double ux, double uy) { return testing::UserToPixel({0, 0}, kSurfaceSize, 2, ux, uy); }
+
+bool IsColor(QRgb c, QColor expected) {
+  return std::abs(qRed(c) - expected.red()) <= testing::kColorTolerance &&
+         std::abs(qGreen(c) - expected.green()) <= testing::kColorTolerance &&
+         std::abs(qBlue(c) - expected.blue()) <= testing::kColorTolerance;
+}
+
+// The first pixel of the colour met walking from `from` in steps of `step`, or none.
+std::optional<QPoint> FirstOfColor(const QImage& image, QPoint from, QPoint step, QColor color) {
+  for (QPoint at = from; image.rect().contains(at); at += step)
+    if (IsColor(image.pixel(at), color)) return at;
+  return std::nullopt;
+}
+
+TEST(LipsClock, PictureSitsUnstretchedAtTheTopLeftOnBlack) {
+  const QImage lips = QImage(QString::fromLatin1(kLipsPicture)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(lips.size(), QSize(320, 200));
+  QWidget window;
+  const LipsClockDisplay clock(&window);
+  ASSERT_EQ(clock.picture().size(), kSurfaceSize);
+  EXPECT_EQ(clock.picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 320, 200), lips);
+  EXPECT_TRUE(ColorNear(clock.picture(), {336, 100}, kBlack)) << "right of the picture";
+  EXPECT_TRUE(ColorNear(clock.picture(), {160, 200}, kBlack)) << "below the picture";
+}
+
+TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
+  // The hour hand's outer ends at 3 and 9 o'clock lie equally far either side of the centre, and
+  // at 12 and 6 o'clock above and below it. The surface's centre is (168.5, 100.5); the picture's
+  // would be (160, 100).
+  const int row = SurfacePoint(0, 0).y();
+  const auto right = FirstOfColor(LipsAt({3, 0, 0}), {kSurfaceSize.width() - 1, row}, {-1, 0}, kDarkGrey);
+  const auto left = FirstOfColor(LipsAt({9, 0, 0}), {0, row}, {1, 0}, kDarkGrey);
+  ASSERT_TRUE(right && left) << "no dark grey hour hand on row " << row;
+  EXPECT_NEAR((right->x() + left->x() + 1) / 2.0, 168.5, 1.0);
+  // At 12 the hour hand lies under the minute and second hands but for its edge column.
+  const int column = SurfacePoint(0, 0).x() - 2;
+  const auto top = FirstOfColor(LipsAt({0, 0, 30}), {column, 0}, {0, 1}, kDarkGrey);
+  const auto bottom = FirstOfColor(LipsAt({6, 0, 0}), {column, kSurfaceSize.height() - 1}, {0, -1}, kDarkGrey);
+  ASSERT_TRUE(top && bottom) << "no dark grey hour hand in column " << column;
+  EXPECT_NEAR((top->y() + bottom->y() + 1) / 2.0, 100.5, 1.0);
+}
+
+struct LipsHandPixel {
+  const char* name;
+  ClockTime time;
+  ClockStyle style;
+  double ux, uy;
+  QColor expected;
+};
+
+void PrintTo(const LipsHandPixel& c, std::ostream* out) { *out << c.name; }
+
+class LipsHandPixelTest : public ::testing::TestWithParam<LipsHandPixel> {};
+
+TEST_P(LipsHandPixelTest, HandShowsInTheStylesColour) {
+  const LipsHandPixel& c = GetParam();
+  EXPECT_TRUE(ColorNear(LipsAt(c.time, c.style), SurfacePoint(c.ux, c.uy), c.expected)) << c.name;
+}
+
+// The minute hand is 5 pixels wide and the second hand over it 2, so the minute hand shows 2
+// pixels beside the second hand's line.
+INSTANTIATE_TEST_SUITE_P(
+    Hands, LipsHandPixelTest,
+    ::testing::Values(LipsHandPixel{"HourRightAtThree", {3, 0, 0}, kSaverStyle, 0.6, 0, kDarkGrey},
+                      LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kLightGrey},
+                      LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kRed},
+                      LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kRed},
+                      LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kBlack},
+                      LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, kSaverStyle, 1.2, 0, kLightGrey},
+                      LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, kSaverStyle, -1.7, 0, kRed},
+                      LipsHandPixel{"OtherHourColour", {3, 0, 0}, ClockStyle{5, 7, 12, 2, 0}, 0.6, 0, kRed},
+                      LipsHandPixel{"OtherSecondColour", {3, 0, 0}, ClockStyle{5, 7, 8, 2, 8}, 0, -1.5, kDarkGrey}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LipsClock, RedrawClearsBackToTheLips) {
+  QWidget window;
+  LipsClockDisplay clock(&window);
+  const QImage before = clock.picture().convertToFormat(QImage::Format_RGB32);
+  clock.drawHands({3, 0, 0}, kSaverStyle);
+  clock.drawHands({9, 0, 0}, kSaverStyle);
+  const QPoint oldHour = SurfacePoint(0.6, 0);
+  EXPECT_EQ(clock.picture().pixel(oldHour), before.pixel(oldHour)) << "the 3 o'clock hour hand stays";
+}
+
+TEST(LipsClockRendering, MatchesTheReferencePictures) {
+  EXPECT_TRUE(MatchesReference(LipsAt({10, 8, 30}), "lips_10_08_30"));
+}
+
+TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {
+  const QImage preview = lipsPreviewPicture();
+  ASSERT_EQ(preview.size(), QSize(312, 201)) << "4680 x 3015 twips";
+  QWidget window;
+  EXPECT_EQ(preview.convertToFormat(QImage::Format_RGB32), LipsClockDisplay(&window).picture().copy(0, 0, 312, 201).convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace vorl

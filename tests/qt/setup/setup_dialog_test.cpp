@@ -1,0 +1,348 @@
+// The setup dialog under the offscreen platform: its layout, what Load shows, browsing, and what
+// "Exit" and the other ways of closing write.
+#include "qt/setup/setup_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "qt/displays/embedded_pictures.h"
+#include "qt/displays/clock_face.h"
+#include "qt/setup/preview_surface.h"
+#include "tests/qt/setup/qt_printing.h"
+#include "tests/qt/setup/scripted_chooser.h"
+#include "tests/core/settings_bytes.h"
+
+namespace vorl {
+namespace {
+
+using testing::Bytes;
+using testing::ReadBytes;
+using testing::SettingsAround;
+using testing::WriteBytes;
+
+class SetupDialogTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return folder.path() / "VORL.INI"; }
+
+  vorl::SetupDialog& Open() {
+    widget = showSetupDialog(settings, [this] { ++ends; }, std::make_unique<testing::ScriptedChooser>(answers, requests));
+    setup = dynamic_cast<vorl::SetupDialog*>(widget.get());
+    EXPECT_NE(setup, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(setup));
+    return *setup;
+  }
+
+  template <typename Control>
+  Control* Find(const char* name) {
+    auto* control = setup->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  // The options' selection as four flags, analogOption first.
+  std::vector<bool> Selection() {
+    return {setup->analogOption->isChecked(), setup->lipsOption->isChecked(), setup->logoOption->isChecked(),
+            setup->customOption->isChecked()};
+  }
+
+  void TypePath(const QString& text) {
+    setup->pathBox->clear();
+    QTest::keyClicks(setup->pathBox, text);
+  }
+
+  testing::TempFolder folder;
+  SettingsFile settings{file()};
+  std::deque<std::optional<std::string>> answers;
+  std::vector<OpenFileRequest> requests;
+  int ends = 0;
+  std::unique_ptr<QWidget> widget;
+  vorl::SetupDialog* setup = nullptr;
+};
+
+// Layout
+
+struct ControlCase {
+  const char* name;
+  QRect pixels;
+  const char* caption;  // nullptr: a control without a caption
+  int fontPixels;
+};
+
+TEST_F(SetupDialogTest, ControlsStandWhereTheWindowDesignPutsThem) {
+  Open();
+  EXPECT_EQ(setup->objectName(), "setupDialog");
+  EXPECT_EQ(setup->windowTitle(), "Screen Saver Setup");
+  EXPECT_EQ(setup->size(), QSize(386, 505));
+  const ControlCase cases[] = {
+      {"customOption", {20, 409, 135, 17}, "Custom BMP Logo", 12}, {"pathBox", {97, 437, 242, 22}, nullptr, 12},
+      {"logoPreview", {17, 204, 369, 180}, nullptr, 0},           {"logoOption", {21, 384, 130, 17}, "Vantrel Logo", 12},
+      {"lipsOption", {199, 176, 92, 17}, "Lips Clock", 12},      {"analogOption", {17, 177, 105, 17}, "Analog Clock", 12},
+      {"facePreview", {-6, 1, 174, 166}, nullptr, 0},            {"lipsPreview", {111, -27, 312, 201}, nullptr, 0},
+      {"browseButton", {346, 444, 29, 15}, "...   ", 12},       {"pathLabel", {21, 439, 83, 20}, "Full File Path", 12},
+      {"exitButton", {307, 396, 69, 27}, "Exit", 11},
+  };
+  for (const ControlCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* control = Find<QWidget>(c.name);
+    if (!control) continue;
+    EXPECT_EQ(control->geometry(), c.pixels);
+    if (c.caption) {
+      EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(c.caption));
+    }
+    if (c.fontPixels) {
+      EXPECT_EQ(control->font().pixelSize(), c.fontPixels);
+      EXPECT_TRUE(control->font().bold());
+      EXPECT_EQ(control->font().family(), "Liberation Sans");
+    }
+  }
+  EXPECT_EQ(setup->pathBox->text(), "");
+}
+
+TEST_F(SetupDialogTest, TheFirstRowOfTheDesignIsTopmost) {
+  Open();
+  QStringList backToFront;
+  for (QObject* child : setup->children())
+    if (child->isWidgetType() && !child->objectName().isEmpty()) backToFront << child->objectName();
+  EXPECT_EQ(backToFront, QStringList({"exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption", "lipsOption",
+                                      "logoOption", "logoPreview", "pathBox", "customOption"}));
+  // Where two controls overlap, the upper one is what the pointer meets.
+  EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);      // over the end of the label
+  EXPECT_EQ(setup->childAt(140, 60), setup->facePreview);    // over the left of the lips preview
+}
+
+TEST_F(SetupDialogTest, WhiteCaptionsOnABlackWindow) {
+  Open();
+  EXPECT_EQ(setup->palette().color(QPalette::Window), QColor(Qt::black));
+  for (QWidget* control : std::initializer_list<QWidget*>{setup->analogOption, setup->lipsOption, setup->logoOption, setup->customOption,
+                                                          setup->pathLabel})
+    EXPECT_EQ(control->palette().color(QPalette::WindowText), QColor(Qt::white)) << control->objectName().toStdString();
+  // The path box and the buttons keep the system's own colours.
+  EXPECT_EQ(setup->pathBox->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+  EXPECT_EQ(setup->exitButton->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+}
+
+// The window as shown, compared pixel by pixel with the picture each preview holds, placed at the
+// preview's top-left and cut where the window or an upper control ends.
+void ExpectShows(const QImage& window, const QImage& picture, QPoint at, QRect visible) {
+  ASSERT_FALSE(picture.isNull());
+  const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+  int wrong = 0;
+  for (int y = visible.top(); y <= visible.bottom(); ++y)
+    for (int x = visible.left(); x <= visible.right(); ++x)
+      if (window.pixel(x, y) != expected.pixel(x - at.x(), y - at.y())) ++wrong;
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the picture";
+}
+
+TEST_F(SetupDialogTest, PreviewsShowTheSaversPicturesCutAtTheWindowEdges) {
+  Open();
+  const QImage window = setup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(window.size(), QSize(386, 505));
+  const QImage face = clockFacePicture(QSize(174, 166));
+  const QImage lips(QString::fromLatin1(kLipsPicture));
+  const QImage logo(QString::fromLatin1(logoFramePath(0)));
+  ASSERT_EQ(lips.size(), QSize(320, 200));
+  ASSERT_EQ(logo.size(), QSize(352, 175));
+  // The face, 6 pixels of it left of the window.
+  ExpectShows(window, face, {-6, 1}, QRect(0, 1, 168, 166));
+  // The lips right of the face, their top 27 rows above the window, cut at its right edge.
+  ExpectShows(window, lips, {111, -27}, QRect(168, 0, 218, 173));
+  ExpectShows(window, logo, {17, 204}, QRect(17, 204, 352, 175));
+  // Below the logo frame its surface is black.
+  EXPECT_EQ(window.pixel(200, 381), QColor(Qt::black).rgb());
+}
+
+// Window behaviour
+
+struct FocusCase {
+  std::string code;
+  std::vector<std::string> tabs;  // where each Tab from "Exit" goes
+};
+
+class SetupFocusTest : public SetupDialogTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// The four options form one group with one place in the tab order: the selected option's.
+TEST_P(SetupFocusTest, FocusStartsOnExitAndTabFollowsTheDesignsOrder) {
+  WriteBytes(file(), SettingsAround(GetParam().code, ""));
+  Open();
+  setup->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+  ASSERT_EQ(QApplication::focusWidget(), setup->exitButton);
+  std::vector<std::string> tabs;
+  for (std::size_t i = 0; i < GetParam().tabs.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tabs.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(tabs, GetParam().tabs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SelectedOptions, SetupFocusTest,
+    ::testing::Values(FocusCase{"1", {"analogOption", "pathBox", "browseButton", "exitButton"}},
+                      FocusCase{"3", {"logoOption", "pathBox", "browseButton", "exitButton"}},
+                      FocusCase{"4", {"pathBox", "customOption", "browseButton", "exitButton"}}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return "Code" + info.param.code; });
+
+TEST_F(SetupDialogTest, AnOrdinaryResizableWindowCentredOnTheScreen) {
+  Open();
+  EXPECT_FALSE(setup->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(setup->windowType(), Qt::Window);
+  EXPECT_NE(setup->minimumSize(), setup->maximumSize());
+  const QRect screen = setup->screen()->geometry();
+  const QRect outer = setup->frameGeometry();
+  EXPECT_NEAR(outer.left() - screen.left(), screen.right() - outer.right(), 1);
+  EXPECT_NEAR(outer.top() - screen.top(), screen.bottom() - outer.bottom(), 1);
+  // Nothing in it moves or scales with the window.
+  setup->resize(700, 700);
+  EXPECT_EQ(setup->exitButton->geometry(), QRect(307, 396, 69, 27));
+}
+
+// Load
+
+struct LoadCase {
+  std::string code;
+  std::vector<bool> selection;
+};
+
+class SetupLoadTest : public SetupDialogTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SetupLoadTest, ShowsTheStoredChoice) {
+  WriteBytes(file(), SettingsAround(GetParam().code, "C:\\pics\\caf\xE9 .bmp  "));
+  Open();
+  EXPECT_EQ(Selection(), GetParam().selection);
+  EXPECT_EQ(setup->pathBox->text(), QString::fromUtf8("C:\\pics\\caf\xC3\xA9 .bmp  "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredCodes, SetupLoadTest,
+    ::testing::Values(LoadCase{"3", {false, false, true, false}}, LoadCase{"2", {false, true, false, false}},
+                      LoadCase{"4", {false, false, false, true}}, LoadCase{"", {true, false, false, false}},
+                      LoadCase{"5", {true, false, false, false}}, LoadCase{" 1", {true, false, false, false}},
+                      LoadCase{"1 ", {true, false, false, false}}, LoadCase{" 4", {true, false, false, false}}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(SetupDialogTest, WithoutSettingsItCreatesAnEmptyFileAndClosingLeavesItEmpty) {
+  Open();
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(setup->pathBox->text(), "");
+  ASSERT_TRUE(std::filesystem::exists(file()));
+  EXPECT_EQ(std::filesystem::file_size(file()), 0u);
+  setup->close();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(std::filesystem::file_size(file()), 0u);
+}
+
+TEST_F(SetupDialogTest, ALoadFailureLeavesShowSetupAsAnException) {
+  Bytes bytes = SettingsAround("2", "x.bmp");
+  bytes[testing::kModeStart] = 200;  // a stored length above 48
+  WriteBytes(file(), bytes);
+  EXPECT_THROW(showSetupDialog(settings, [this] { ++ends; }), SettingsError);
+  EXPECT_EQ(ends, 0);
+}
+
+// Save and close
+
+TEST_F(SetupDialogTest, ExitSavesTheChosenOptionAndThePathWithItsSpaces) {
+  const Bytes before = SettingsAround("1", "old.bmp");
+  WriteBytes(file(), before);
+  Open();
+  QTest::mouseClick(setup->lipsOption, Qt::LeftButton);
+  TypePath("/home/ann/lips day.bmp   ");
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(setup->isVisible());
+  testing::ExpectSaved(before, ReadBytes(file()), "2", "/home/ann/lips day.bmp   ");
+}
+
+TEST_F(SetupDialogTest, APathTooLongToStoreWritesNothingAndKeepsTheDialogOpen) {
+  const Bytes before = SettingsAround("3", "old.bmp");
+  WriteBytes(file(), before);
+  Open();
+  QTest::mouseClick(setup->lipsOption, Qt::LeftButton);
+  const QString longPath = QString("/home/ann/pictures/") + QString(31, 'p') + "   ";  // 53 characters
+  TypePath(longPath);
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(setup->isVisible());
+  EXPECT_EQ(ReadBytes(file()), before);
+  auto* box = Find<QMessageBox>("refusalBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), "The picture path has 53 characters; at most 48 can be stored.");
+  EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(setup->pathBox->text(), longPath);
+
+  // Dismissed, the box hands the user back to the path; a shorter path then saves.
+  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(setup->focusWidget(), setup->pathBox);
+  TypePath("/home/ann/p.bmp");
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_EQ(ends, 1);
+  testing::ExpectSaved(before, ReadBytes(file()), "2", "/home/ann/p.bmp");
+}
+
+TEST_F(SetupDialogTest, APathWithACharacterOutsideLatin1IsRefusedByName) {
+  WriteBytes(file(), SettingsAround("3", "old.bmp"));
+  const Bytes before = ReadBytes(file());
+  Open();
+  setup->pathBox->setText(QString::fromUtf8("/tmp/\xE2\x82\xAC.bmp"));
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(ReadBytes(file()), before);
+  auto* box = Find<QMessageBox>("refusalBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(QString::fromUtf8("\"\xE2\x82\xAC\""))) << box->text().toStdString();
+  EXPECT_TRUE(box->text().contains("cannot be stored")) << box->text().toStdString();
+}
+
+TEST_F(SetupDialogTest, ClosingTheWindowAfterChangesWritesNothing) {
+  const Bytes before = SettingsAround("1", "old.bmp");
+  WriteBytes(file(), before);
+  Open();
+  QTest::mouseClick(setup->customOption, Qt::LeftButton);
+  TypePath("/home/ann/new.bmp");
+  setup->close();  // what the window system's close button does
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(ReadBytes(file()), before);
+}
+
+// Browse
+
+TEST_F(SetupDialogTest, AChosenFileFillsThePathBoxAndKeepsTheOption) {
+  WriteBytes(file(), SettingsAround("3", "old.bmp"));
+  const Bytes before = ReadBytes(file());
+  Open();
+  answers = {"/home/ann/pictures/sun.bmp"};
+  QTest::mouseClick(setup->browseButton, Qt::LeftButton);
+  EXPECT_EQ(setup->pathBox->text(), "/home/ann/pictures/sun.bmp");
+  EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(ReadBytes(file()), before);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].filters, (std::vector<FileFilter>{{"All Files (*.*)", {"*.*"}}}));
+  EXPECT_EQ(requests[0].selectedFilter, 0);
+}
+
+TEST_F(SetupDialogTest, ACancelShowsTheFileChosenLastInTheDialogsLifeOrNothing) {
+  WriteBytes(file(), SettingsAround("1", "stored.bmp"));
+  Open();
+  answers = {std::nullopt, "/home/ann/chosen.bmp", std::nullopt};
+  QTest::mouseClick(setup->browseButton, Qt::LeftButton);
+  EXPECT_EQ(setup->pathBox->text(), "") << "a first browse that is cancelled empties the box";
+  QTest::mouseClick(setup->browseButton, Qt::LeftButton);
+  TypePath("edited by hand");
+  QTest::mouseClick(setup->browseButton, Qt::LeftButton);
+  EXPECT_EQ(setup->pathBox->text(), "/home/ann/chosen.bmp");
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[2].fileName, "/home/ann/chosen.bmp") << "the dialog starts at the last choice";
+}
+
+}  // namespace
+}  // namespace vorl
