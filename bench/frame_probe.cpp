@@ -16,11 +16,11 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <ctime>
 
 namespace {
@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
     if (seen.notRoot && shownAt == 0) shownAt = NowUs(CLOCK_REALTIME);
     if (seen.drawn) {
       std::int64_t spent = NowUs(CLOCK_MONOTONIC) - start;
-      std::printf("%lld %lld %ld %lld\n", static_cast<long long>(shownAt), static_cast<long long>(NowUs(CLOCK_REALTIME)),
-                  captures, static_cast<long long>(spent / captures));
+      std::printf("%lld %lld %ld %lld\n", static_cast<long long>(shownAt),
+                  static_cast<long long>(NowUs(CLOCK_REALTIME)), captures, static_cast<long long>(spent / captures));
       return 0;
     }
     if (NowUs(CLOCK_MONOTONIC) > deadline) break;

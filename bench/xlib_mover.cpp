@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
   XSetWindowAttributes top{};
   top.background_pixel = BlackPixel(dpy, screen);
   top.override_redirect = True;  // borderless and unmanaged, like a saver window
-  Window topWin = XCreateWindow(dpy, root, 0, 0, sw, sh, 0, CopyFromParent, InputOutput,
-                                CopyFromParent, CWBackPixel | CWOverrideRedirect, &top);
+  Window topWin = XCreateWindow(dpy, root, 0, 0, sw, sh, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                CWBackPixel | CWOverrideRedirect, &top);
 
   XColor colour{};
   Colormap cmap = DefaultColormap(dpy, screen);
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
   XAllocColor(dpy, cmap, &colour);
   XSetWindowAttributes child{};
   child.background_pixel = colour.pixel;
-  Window childWin = XCreateWindow(dpy, topWin, 0, 0, kWidth, kHeight, 0, CopyFromParent,
-                                  InputOutput, CopyFromParent, CWBackPixel, &child);
+  Window childWin = XCreateWindow(dpy, topWin, 0, 0, kWidth, kHeight, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                  CWBackPixel, &child);
   XMapWindow(dpy, childWin);
   XMapRaised(dpy, topWin);
   XFlush(dpy);
@@ -92,9 +92,7 @@ int main(int argc, char** argv) {
       XEvent ev;
       XNextEvent(dpy, &ev);
     }
-    if (seconds > 0 && (next.tv_sec > end.tv_sec ||
-                        (next.tv_sec == end.tv_sec && next.tv_nsec >= end.tv_nsec)))
-      break;
+    if (seconds > 0 && (next.tv_sec > end.tv_sec || (next.tv_sec == end.tv_sec && next.tv_nsec >= end.tv_nsec))) break;
   }
   XCloseDisplay(dpy);
   return 0;

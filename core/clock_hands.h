@@ -31,7 +31,7 @@ inline constexpr int kWhite = 15;
 Rgb paletteColor(int number);
 
 struct ClockTime {
-  std::int16_t hour = 0;    // 0 to 23, never reduced to 0 to 11
+  std::int16_t hour = 0;  // 0 to 23, never reduced to 0 to 11
   std::int16_t minute = 0;
   std::int16_t second = 0;
 };

@@ -31,8 +31,8 @@ class OpenFileDialog {
  public:
   explicit OpenFileDialog(std::unique_ptr<OpenFileChooser> chooser) : chooser_(std::move(chooser)) {}
 
-  std::string filter;  // "description|pattern|...", see parseFilter
-  int filterIndex = 0; // the entry shown first, counted from 1; out of range means the first
+  std::string filter;   // "description|pattern|...", see parseFilter
+  int filterIndex = 0;  // the entry shown first, counted from 1; out of range means the first
   std::string fileName;
 
   // Shows the dialog and returns when the user has closed it.

@@ -11,9 +11,9 @@ namespace vorl {
 class SaverDisplays {
  public:
   virtual ~SaverDisplays() = default;
-  virtual void showAnalogClock() = 0;  // mode "1": face and dial, their timer on
-  virtual void showLipsClock() = 0;    // mode "2"
-  virtual void showLogo() = 0;         // mode "3"
+  virtual void showAnalogClock() = 0;    // mode "1": face and dial, their timer on
+  virtual void showLipsClock() = 0;      // mode "2"
+  virtual void showLogo() = 0;           // mode "3"
   virtual void showCustomPicture() = 0;  // mode "4": the box is shown before its picture loads
   // Loads the picture at path into the box; the empty path gives the empty picture.
   // Throws Failure when the file is missing or no picture the loader reads.

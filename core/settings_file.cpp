@@ -68,11 +68,13 @@ std::string SettingsFile::readRecord(int n) {
   FileError error;
   const std::size_t got = file_.readAt(recordStart(n), record.data(), record.size(), error);
   if (error)
-    fail(SettingsFailure::InputOutput, "Cannot read record " + std::to_string(n) + " of " + path_.string() + ": " + error.reason);
+    fail(SettingsFailure::InputOutput,
+         "Cannot read record " + std::to_string(n) + " of " + path_.string() + ": " + error.reason);
   if (got < 2) return {};
   const std::size_t length = record[0] | (record[1] << 8);
   if (length > kMaxTextLength)
-    fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + path_.string());
+    fail(SettingsFailure::BadRecordLength,
+         "Bad record length in record " + std::to_string(n) + " of " + path_.string());
   // The program never writes such a record; one found on disk is damaged.
   if (got < 2 + length)
     fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + path_.string() + " is cut short");
@@ -86,7 +88,8 @@ void SettingsFile::writeRecord(int n, std::string_view text) {
     fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + path_.string() +
                                             " cannot hold a character of \"" + std::string(text) + "\"");
   if (bytes->size() > static_cast<std::size_t>(kMaxTextLength))
-    fail(SettingsFailure::BadRecordLength, "Bad record length in record " + std::to_string(n) + " of " + path_.string());
+    fail(SettingsFailure::BadRecordLength,
+         "Bad record length in record " + std::to_string(n) + " of " + path_.string());
   if (readOnly_)
     fail(SettingsFailure::AccessRefused, "Cannot write settings file " + path_.string() + ": it may only be read");
 

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   qputenv("QT_NO_GLIB", "1");
   // The saver speaks to no one over D-Bus. Without a session bus the toolkit would start a bus
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
-  if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();

@@ -13,11 +13,11 @@ namespace {
 
 // Each flare frame's look, from the first frame after the glint to the last.
 struct FlareStep {
-  double coreRadius;   // white centre
-  double glowRadius;   // violet haze around it
-  int glowAlpha;       // the haze's strength at the centre
-  double rayLength;    // horizontal spikes; the vertical ones are shorter
-  double ringSpread;   // how far the ghost rings have travelled along their axis, 0 = not yet
+  double coreRadius;  // white centre
+  double glowRadius;  // violet haze around it
+  int glowAlpha;      // the haze's strength at the centre
+  double rayLength;   // horizontal spikes; the vertical ones are shorter
+  double ringSpread;  // how far the ghost rings have travelled along their axis, 0 = not yet
   int ringAlpha;
 };
 constexpr FlareStep kSteps[kLogoFrames - 1] = {
@@ -41,12 +41,9 @@ struct Ring {
   bool filled;
 };
 const Ring kRings[] = {
-    {0.22, 7, QColor(200, 140, 255), true},
-    {0.36, 16, QColor(150, 110, 255), false},
-    {0.47, 9, QColor(255, 120, 220), true},
-    {0.62, 27, QColor(130, 150, 255), false},
-    {0.78, 14, QColor(190, 120, 255), true},
-    {0.95, 36, QColor(170, 130, 255), false},
+    {0.22, 7, QColor(200, 140, 255), true},  {0.36, 16, QColor(150, 110, 255), false},
+    {0.47, 9, QColor(255, 120, 220), true},  {0.62, 27, QColor(130, 150, 255), false},
+    {0.78, 14, QColor(190, 120, 255), true}, {0.95, 36, QColor(170, 130, 255), false},
 };
 
 // The halo circle around the flare itself.
@@ -63,8 +60,8 @@ QColor WithAlpha(QColor c, int alpha) {
 }
 
 // A thin spike from `centre` in direction `angle`, tapering to a point at `length`.
-void Ray(QPainter& p, QPointF centre, double angleDegrees, double length, double halfWidth,
-         const QColor& inner, const QColor& outer) {
+void Ray(QPainter& p, QPointF centre, double angleDegrees, double length, double halfWidth, const QColor& inner,
+         const QColor& outer) {
   p.save();
   p.translate(centre);
   p.rotate(angleDegrees);
@@ -87,8 +84,7 @@ void Glint(QPainter& p) {
   halo.setColorAt(0.25, kGlintRed);
   halo.setColorAt(1.0, WithAlpha(kGlintRed, 0));
   p.fillRect(QRectF(c.x() - 6, c.y() - 6, 12, 12), halo);
-  for (int i = 0; i < 4; ++i)
-    Ray(p, c, 90.0 * i, i % 2 == 0 ? 9 : 6, 0.9, kGlintCore, kGlintRed);
+  for (int i = 0; i < 4; ++i) Ray(p, c, 90.0 * i, i % 2 == 0 ? 9 : 6, 0.9, kGlintCore, kGlintRed);
 }
 
 void Flare(QPainter& p, int frame) {
@@ -135,8 +131,7 @@ void Flare(QPainter& p, int frame) {
   for (int i = 0; i < 4; ++i) {
     const double length = s.rayLength * (i % 2 == 0 ? 1.0 : kVerticalRayShare);
     Ray(p, c, 90.0 * i, length, kRayHalfWidth, white, WithAlpha(kPaleViolet, 220));
-    Ray(p, c, 45.0 + 90.0 * i, s.rayLength * kDiagonalRayShare, kRayHalfWidth * 0.8, white,
-        WithAlpha(kViolet, 180));
+    Ray(p, c, 45.0 + 90.0 * i, s.rayLength * kDiagonalRayShare, kRayHalfWidth * 0.8, white, WithAlpha(kViolet, 180));
   }
 
   QRadialGradient core(c, s.coreRadius * 1.8);

@@ -48,8 +48,10 @@ std::vector<QRgb> GlintPalette() {
 
 std::vector<QRgb> FlarePalette() {
   std::vector<QRgb> palette = GlintPalette();
-  AppendRamp(palette, {QColor(6, 3, 14), QColor(60, 35, 120), QColor(150, 100, 255), QColor(225, 205, 255),
-                       QColor(255, 255, 255)}, kVioletRamp);
+  AppendRamp(
+      palette,
+      {QColor(6, 3, 14), QColor(60, 35, 120), QColor(150, 100, 255), QColor(225, 205, 255), QColor(255, 255, 255)},
+      kVioletRamp);
   AppendRamp(palette, {QColor(170, 30, 120), QColor(255, 110, 200), QColor(255, 200, 245)}, kVioletOverRedRamp);
   AppendRamp(palette, {QColor(40, 50, 160), QColor(110, 120, 255), QColor(180, 190, 255)}, kVioletOverBlueRamp);
   return palette;

@@ -31,7 +31,7 @@ FileError File::open(const std::filesystem::path& path, Access access) {
   const int flags = (access == Access::Read ? O_RDONLY : O_RDWR | O_CREAT) | O_CLOEXEC | O_NONBLOCK;
   const int fd = ::open(path.c_str(), flags, kFileMode);
   if (fd < 0) return errorFrom(errno);
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return {FileErrorKind::NotRegular, "not a regular file"};
@@ -49,8 +49,8 @@ void File::close() noexcept {
 std::size_t File::readAt(std::uint64_t offset, void* data, std::size_t size, FileError& error) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = pread(descriptor(handle_), static_cast<char*>(data) + done, size - done,
-                              static_cast<off_t>(offset + done));
+    const ssize_t got =
+        pread(descriptor(handle_), static_cast<char*>(data) + done, size - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = errorFrom(errno);
@@ -75,7 +75,7 @@ FileError File::writeAt(std::uint64_t offset, const void* data, std::size_t size
 }
 
 FileError makeFolders(const std::filesystem::path& folder) {
-  struct stat info{};
+  struct stat info {};
   if (stat(folder.c_str(), &info) == 0)
     return S_ISDIR(info.st_mode) ? FileError{} : FileError{FileErrorKind::NotFound, std::strerror(ENOTDIR)};
   if (folder.has_parent_path() && folder.parent_path() != folder)

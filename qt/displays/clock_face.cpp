@@ -33,7 +33,8 @@ void paintCircle(QPainter& painter, const FaceCircle& circle) {
 const QImage& numeralPanelsPicture() {
   static const QImage picture = [] {
     QImage read(QString::fromLatin1(kNumeralPanelsPicture));
-    if (read.isNull()) throw Failure(std::string("cannot read the embedded numeral panels picture ") + kNumeralPanelsPicture);
+    if (read.isNull())
+      throw Failure(std::string("cannot read the embedded numeral panels picture ") + kNumeralPanelsPicture);
     return read.convertToFormat(QImage::Format_RGB32);
   }();
   return picture;

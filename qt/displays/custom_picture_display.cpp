@@ -14,8 +14,6 @@ DisplayStep CustomPictureDisplay::start(const TimeOfDay&) {
 
 DisplayStep CustomPictureDisplay::tick(const TimeOfDay&) { return {}; }
 
-void CustomPictureDisplay::load(const std::string& path) {
-  surface().setPicture(loadPicture(path, surface().size()));
-}
+void CustomPictureDisplay::load(const std::string& path) { surface().setPicture(loadPicture(path, surface().size())); }
 
 }  // namespace vorl

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/common/picture_on_black.h"
 #include "qt/common/twips_rect.h"
 #include "qt/x11/x11_surface.h"
-#include "qt/common/picture_on_black.h"
 
 namespace vorl {
 
@@ -40,7 +40,8 @@ void DisplaySurface::setFrame(int index, const QImage& frame) {
 }
 
 bool DisplaySurface::hasFrame(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < frames_.size() && !frames_[static_cast<std::size_t>(index)].isNull();
+  return index >= 0 && static_cast<std::size_t>(index) < frames_.size() &&
+         !frames_[static_cast<std::size_t>(index)].isNull();
 }
 
 void DisplaySurface::showFrame(int index) {

@@ -16,7 +16,7 @@ inline constexpr const char* kNumeralPanelsPicture = ":/numerals.bmp";
 // Any other `n` gives nullptr.
 inline const char* logoFramePath(int n) {
   constexpr const char* kFrames[kLogoFrames] = {":/logo0.bmp", ":/logo1.bmp", ":/logo2.bmp", ":/logo3.bmp",
-                                                    ":/logo4.bmp"};
+                                                ":/logo4.bmp"};
   return n >= 0 && n < kLogoFrames ? kFrames[n] : nullptr;
 }
 

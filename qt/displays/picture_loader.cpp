@@ -18,8 +18,7 @@ QImage loadPicture(const std::string& path, QSize visible) {
   QImageReader::setAllocationLimit(kAllocationLimitMb);
   QImageReader reader(QString::fromStdString(path));
   QImage image = reader.read();
-  if (image.isNull())
-    throw Failure("Cannot load picture " + path + ": " + reader.errorString().toStdString());
+  if (image.isNull()) throw Failure("Cannot load picture " + path + ": " + reader.errorString().toStdString());
   if (image.width() > visible.width() || image.height() > visible.height())
     image = image.copy(0, 0, std::min(image.width(), visible.width()), std::min(image.height(), visible.height()));
   return image;

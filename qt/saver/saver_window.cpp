@@ -109,7 +109,8 @@ void SaverWindow::start(std::unique_ptr<Display> display) {
   running->timer.setSingleShot(true);
   running->timer.setTimerType(Qt::PreciseTimer);
   Running* added = running.get();
-  connect(&running->timer, &QTimer::timeout, this, [this, added] { schedule(*added, added->display->tick(clock_.now())); });
+  connect(&running->timer, &QTimer::timeout, this,
+          [this, added] { schedule(*added, added->display->tick(clock_.now())); });
   running_.push_back(std::move(running));
 
   // Stacked by their places, whatever order they started in.

@@ -9,17 +9,17 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "qt/common/failure_box.h"
-#include "qt/common/twips_rect.h"
-#include "qt/displays/embedded_pictures.h"
-#include "qt/displays/clock_face.h"
-#include "qt/displays/lips_clock_display.h"
 #include "core/centring.h"
 #include "core/setup_design.h"
+#include "core/setup_settings.h"
+#include "qt/common/failure_box.h"
+#include "qt/common/twips_rect.h"
+#include "qt/displays/clock_face.h"
+#include "qt/displays/embedded_pictures.h"
+#include "qt/displays/lips_clock_display.h"
 #include "qt/setup/dialog_font.h"
 #include "qt/setup/file_dialog_chooser.h"
 #include "qt/setup/preview_surface.h"
-#include "core/setup_settings.h"
 
 namespace vorl {
 namespace {
@@ -58,7 +58,8 @@ void keepTabStopOnSelectedOption(std::initializer_list<QRadioButton*> group) {
 
 }  // namespace
 
-SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgram, std::unique_ptr<OpenFileChooser> chooser)
+SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgram,
+                         std::unique_ptr<OpenFileChooser> chooser)
     : fileDialog(chooser ? std::move(chooser) : std::make_unique<FileDialogChooser>(this)),
       settings_(settings),
       endProgram_(std::move(endProgram)) {
@@ -76,18 +77,21 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
 
 void SetupDialog::createControls() {
   // Made back to front: a later sibling lies in front of an earlier one.
-  exitButton = place(new QPushButton(QStringLiteral("Exit"), this), "exitButton", kExitButtonTwips,
-                     kEightQuarterPointPixels);
+  exitButton =
+      place(new QPushButton(QStringLiteral("Exit"), this), "exitButton", kExitButtonTwips, kEightQuarterPointPixels);
   pathLabel = place(new QLabel(QStringLiteral("Full File Path"), this), "pathLabel", kPathLabelTwips, kNinePointPixels);
   pathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   makeWhiteOnBlack(pathLabel);
-  browseButton = place(new QPushButton(QStringLiteral("...   "), this), "browseButton", kBrowseButtonTwips, kNinePointPixels);
+  browseButton =
+      place(new QPushButton(QStringLiteral("...   "), this), "browseButton", kBrowseButtonTwips, kNinePointPixels);
   lipsPreview = new PreviewSurface(this, "lipsPreview", pixelRect(kLipsPreviewTwips), lipsPreviewPicture());
-  facePreview = new PreviewSurface(this, "facePreview", pixelRect(kFacePreviewTwips), clockFacePicture(pixelRect(kFacePreviewTwips).size()));
+  facePreview = new PreviewSurface(this, "facePreview", pixelRect(kFacePreviewTwips),
+                                   clockFacePicture(pixelRect(kFacePreviewTwips).size()));
   analogOption = makeOption(this, "analogOption", "Analog Clock", kAnalogOptionTwips);
   lipsOption = makeOption(this, "lipsOption", "Lips Clock", kLipsOptionTwips);
   logoOption = makeOption(this, "logoOption", "Vantrel Logo", kLogoOptionTwips);
-  logoPreview = new PreviewSurface(this, "logoPreview", pixelRect(kLogoPreviewTwips), QImage(QString::fromLatin1(logoFramePath(0))));
+  logoPreview = new PreviewSurface(this, "logoPreview", pixelRect(kLogoPreviewTwips),
+                                   QImage(QString::fromLatin1(logoFramePath(0))));
   pathBox = place(new QLineEdit(this), "pathBox", kPathBoxTwips, kNinePointPixels);
   customOption = makeOption(this, "customOption", "Custom BMP Logo", kCustomOptionTwips);
   analogOption->setChecked(true);
@@ -183,7 +187,7 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
 }
 
 std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<void()> endProgram,
-                                   std::unique_ptr<OpenFileChooser> chooser) {
+                                         std::unique_ptr<OpenFileChooser> chooser) {
   auto setup = std::make_unique<SetupDialog>(settings, std::move(endProgram), std::move(chooser));
   setup->load();
   setup->show();

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/settings_file.h"
 #include "core/open_file_dialog.h"
+#include "core/settings_file.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +24,7 @@ std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<v
 
 // The same with the open-file dialog replaced, so that a test can script the user's choices.
 std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<void()> endProgram,
-                                   std::unique_ptr<OpenFileChooser> chooser);
+                                         std::unique_ptr<OpenFileChooser> chooser);
 
 // The window "Screen Saver Setup". It wires its controls to the settings logic of
 // setup/setup_settings.h; controls keep their design names as members and object names.

@@ -105,13 +105,15 @@ std::uint32_t X11Surface::newPixmap() {
   xcb_create_pixmap(c, kDepth, pixmap, window_, static_cast<std::uint16_t>(size_.width()),
                     static_cast<std::uint16_t>(size_.height()));
   // Black where the picture does not reach.
-  const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(size_.width()), static_cast<std::uint16_t>(size_.height())};
+  const xcb_rectangle_t all{0, 0, static_cast<std::uint16_t>(size_.width()),
+                            static_cast<std::uint16_t>(size_.height())};
   xcb_poly_fill_rectangle(c, pixmap, x_->gc, 1, &all);
   return pixmap;
 }
 
 void X11Surface::upload(std::uint32_t pixmap, const QImage& source, QRect area) {
-  const QImage picture = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+  const QImage picture =
+      source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
   area = area.intersected(picture.rect()).intersected(QRect(QPoint(0, 0), size_));
   if (area.isEmpty()) return;
   xcb_connection_t* c = x_->c;
@@ -124,11 +126,11 @@ void X11Surface::upload(std::uint32_t pixmap, const QImage& source, QRect area) 
     const int lines = std::min(bandLines, area.bottom() + 1 - top);
     band.resize(lineBytes * static_cast<std::size_t>(lines));
     for (int y = 0; y < lines; ++y)
-      std::memcpy(band.data() + lineBytes * static_cast<std::size_t>(y), picture.constScanLine(top + y) + area.left() * 4,
-                  lineBytes);
+      std::memcpy(band.data() + lineBytes * static_cast<std::size_t>(y),
+                  picture.constScanLine(top + y) + area.left() * 4, lineBytes);
     xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, x_->gc, static_cast<std::uint16_t>(area.width()),
-                  static_cast<std::uint16_t>(lines), static_cast<std::int16_t>(area.left()), static_cast<std::int16_t>(top),
-                  0, kDepth, static_cast<std::uint32_t>(band.size()), band.data());
+                  static_cast<std::uint16_t>(lines), static_cast<std::int16_t>(area.left()),
+                  static_cast<std::int16_t>(top), 0, kDepth, static_cast<std::uint32_t>(band.size()), band.data());
   }
 }
 

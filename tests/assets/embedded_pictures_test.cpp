@@ -132,8 +132,7 @@ std::vector<PictureCase> AllPictures() {
 TEST(EmbeddedPictures, LiveAtTheirResourcePaths) {
   EXPECT_STREQ(kLipsPicture, ":/lips.bmp");
   EXPECT_STREQ(kNumeralPanelsPicture, ":/numerals.bmp");
-  for (int n = 0; n < kLogoFrames; ++n)
-    EXPECT_EQ(std::string(logoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
+  for (int n = 0; n < kLogoFrames; ++n) EXPECT_EQ(std::string(logoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
   EXPECT_EQ(logoFramePath(-1), nullptr);
   EXPECT_EQ(logoFramePath(kLogoFrames), nullptr);
   for (const PictureCase& c : AllPictures()) EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.path))) << c.path;

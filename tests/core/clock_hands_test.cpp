@@ -81,7 +81,7 @@ TEST(ClockTickDue, RedrawsOnlyWhenTheSecondDiffersFromTheSlot) {
   // The slot starts at 0, so a first tick in second 0 draws nothing. Only the second is compared:
   // a new minute with the same second is not a change.
   const std::vector<Tick> ticks{
-      {{0, 0, 0}, false}, {{0, 0, 0}, false}, {{0, 0, 1}, true}, {{0, 0, 1}, false},
+      {{0, 0, 0}, false}, {{0, 0, 0}, false},  {{0, 0, 1}, true},    {{0, 0, 1}, false},
       {{0, 1, 1}, false}, {{10, 8, 30}, true}, {{10, 8, 30}, false}, {{10, 8, 31}, true},
   };
   std::int16_t slot = 0;

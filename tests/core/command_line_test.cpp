@@ -26,17 +26,13 @@ TEST_P(DispatchTest, ArgumentTextDecidesTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Switches, DispatchTest,
                          ::testing::Values(DispatchCase{{"/c"}, RunKind::Configure},
-                                           DispatchCase{{"/s"}, RunKind::Saver},
-                                           DispatchCase{{}, RunKind::End},
-                                           DispatchCase{{"/S"}, RunKind::End},
-                                           DispatchCase{{"/C"}, RunKind::End},
+                                           DispatchCase{{"/s"}, RunKind::Saver}, DispatchCase{{}, RunKind::End},
+                                           DispatchCase{{"/S"}, RunKind::End}, DispatchCase{{"/C"}, RunKind::End},
                                            DispatchCase{{"/c:1234"}, RunKind::End},
                                            DispatchCase{{"/c", "1234"}, RunKind::End},
                                            DispatchCase{{"/p", "1234"}, RunKind::End},
-                                           DispatchCase{{"/a"}, RunKind::End},
-                                           DispatchCase{{"/s "}, RunKind::End},
-                                           DispatchCase{{" /s"}, RunKind::End},
-                                           DispatchCase{{"/s", ""}, RunKind::End},
+                                           DispatchCase{{"/a"}, RunKind::End}, DispatchCase{{"/s "}, RunKind::End},
+                                           DispatchCase{{" /s"}, RunKind::End}, DispatchCase{{"/s", ""}, RunKind::End},
                                            DispatchCase{{""}, RunKind::End}));
 
 TEST(ArgumentText, JoinsWithOneBlankAndTrimsNothing) {

@@ -13,7 +13,8 @@ TEST(SetupFileFilterTest, EveryFileFilterShowsFilesWithoutADotToo) {
 }
 
 TEST(SetupFileFilterTest, SplitsEntriesAndPatterns) {
-  const std::vector<FileFilter> entries = parseFilter("Pictures (*.bmp;*.dib)|*.bmp; *.dib|Text|*.txt|All Files|*.*|Dangling");
+  const std::vector<FileFilter> entries =
+      parseFilter("Pictures (*.bmp;*.dib)|*.bmp; *.dib|Text|*.txt|All Files|*.*|Dangling");
   ASSERT_EQ(entries, (std::vector<FileFilter>{
                          {"Pictures (*.bmp;*.dib)", {"*.bmp", "*.dib"}}, {"Text", {"*.txt"}}, {"All Files", {"*.*"}}}));
   EXPECT_EQ(nameFilterText(entries[0]), "Pictures (*.bmp *.dib)");

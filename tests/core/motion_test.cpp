@@ -112,15 +112,14 @@ TEST_P(MotionStepsDueTest, CountsTheStepsFallenDueSinceTheLastBatch) {
   EXPECT_EQ(motionStepsDue(GetParam().elapsedMs, GetParam().made), GetParam().due);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Batches, MotionStepsDueTest,
-    ::testing::Values(StepsDueCase{"NothingBeforeTheFirstInterval", 9, 0, 0},
-                      StepsDueCase{"OneAtTheFirstInterval", 10, 0, 1},
-                      StepsDueCase{"ASecondsWorthAtOnce", 1000, 0, 100},
-                      StepsDueCase{"OnlyThoseNotMadeYet", 1005, 100, 0},
-                      StepsDueCase{"TheRestAfterALateBatch", 2349, 100, 134},
-                      StepsDueCase{"NeverNegative", 50, 100, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Batches, MotionStepsDueTest,
+                         ::testing::Values(StepsDueCase{"NothingBeforeTheFirstInterval", 9, 0, 0},
+                                           StepsDueCase{"OneAtTheFirstInterval", 10, 0, 1},
+                                           StepsDueCase{"ASecondsWorthAtOnce", 1000, 0, 100},
+                                           StepsDueCase{"OnlyThoseNotMadeYet", 1005, 100, 0},
+                                           StepsDueCase{"TheRestAfterALateBatch", 2349, 100, 134},
+                                           StepsDueCase{"NeverNegative", 50, 100, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vorl

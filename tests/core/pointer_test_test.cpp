@@ -55,7 +55,8 @@ TEST(PointerTest, StoresYRoundedHalfToEven) {
   const struct {
     float y;
     std::int32_t stored;
-  } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {2.4f, 2}, {2.6f, 3}, {40000.5f, 40000}, {32767.5f, 32768}};
+  } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2},       {-3.5f, -4},
+               {2.4f, 2}, {2.6f, 3}, {40000.5f, 40000}, {32767.5f, 32768}};
   for (const auto& c : cases) {
     PointerMemory memory;
     pointerTest(memory, 450, c.y);

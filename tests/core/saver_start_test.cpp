@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StartSaverTest,
     ::testing::Values(
         StartCase{"AnalogClock", Settings("1", "me.bmp"), "clock ", false},
-        StartCase{"LipsClock", Settings("2", ""), "lips ", false},
-        StartCase{"Logo", Settings("3", ""), "logo ", false},
+        StartCase{"LipsClock", Settings("2", ""), "lips ", false}, StartCase{"Logo", Settings("3", ""), "logo ", false},
         StartCase{"CustomPicture", Settings("4", "me.bmp"), "box picture[me.bmp] ", false},
         StartCase{"TrailingSpacesTrimmed", Settings("4", "me.bmp   "), "box picture[me.bmp] ", false},
         StartCase{"LeadingSpacesKept", Settings("4", " lead.bmp "), "box picture[ lead.bmp] ", false},
@@ -72,10 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"UnknownCode", Settings("5", ""), "", false},
         StartCase{"BlankBeforeCode", Settings(" 1", ""), "", false},
         StartCase{"BlankAfterCode", Settings("1 ", ""), "", false},
-        StartCase{"LeadingZero", Settings("01", ""), "", false},
-        StartCase{"HundredByteFile", Bytes(100, 7), "", false},
-        StartCase{"MissingFile", std::nullopt, "clock ", true},
-        StartCase{"EmptyFile", Bytes{}, "clock ", true},
+        StartCase{"LeadingZero", Settings("01", ""), "", false}, StartCase{"HundredByteFile", Bytes(100, 7), "", false},
+        StartCase{"MissingFile", std::nullopt, "clock ", true}, StartCase{"EmptyFile", Bytes{}, "clock ", true},
         StartCase{"DamagedRecord", Damaged(), "clock ", true},
         // The box stays shown in front of the clock that the second pass adds.
         StartCase{"MissingPicture", Settings("4", "Myfile.bmp"), "box clock ", true},

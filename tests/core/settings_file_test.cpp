@@ -67,7 +67,8 @@ TEST_F(SettingsFileTest, RefusesTooLongOrUnstorableTextAndKeepsTheRecord) {
   EXPECT_EQ(FailureOf([&] { settings.writeRecord(kPictureRecord, std::string(49, 'x')); }),
             SettingsFailure::BadRecordLength);
   // A two-byte UTF-8 character is one byte on disk: 48 of them fit, and the euro sign never does.
-  EXPECT_EQ(FailureOf([&] { settings.writeRecord(kPictureRecord, "\xE2\x82\xAC.bmp"); }), SettingsFailure::CannotEncode);
+  EXPECT_EQ(FailureOf([&] { settings.writeRecord(kPictureRecord, "\xE2\x82\xAC.bmp"); }),
+            SettingsFailure::CannotEncode);
   EXPECT_EQ(ReadBytes(file()), before);
   std::string fortyEight;
   for (int i = 0; i < 48; ++i) fortyEight += "\xC3\xA9";
@@ -84,7 +85,6 @@ TEST_F(SettingsFileTest, TooLongTextNamesTheRecordAndTheFile) {
     EXPECT_EQ(std::string(e.what()), "Bad record length in record 3 of " + file().string());
   }
 }
-
 
 class RecordsPastTheEnd : public SettingsFileTest, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -142,7 +142,7 @@ TEST_F(SettingsFileTest, OpenSettingsMakesTheMissingFolderPrivate) {
   fresh.close();
   EXPECT_TRUE(std::filesystem::exists(nested));
   EXPECT_EQ(std::filesystem::file_size(nested), 0u) << "opening creates an empty file, nothing more";
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(stat(nested.parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

@@ -20,13 +20,12 @@ TEST_P(SettingsPathTest, FollowsTheXdgRule) {
   EXPECT_EQ((xdgConfigFolder(GetParam().xdg, GetParam().home) / kSettingsFileName).string(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, SettingsPathTest,
-    ::testing::Values(PathCase{"absolute", "/home/ann/cfg", "/home/ann", "/home/ann/cfg/VORL.INI"},
-                      PathCase{"unset", nullptr, "/home/ann", "/home/ann/.config/VORL.INI"},
-                      PathCase{"empty", "", "/home/ann", "/home/ann/.config/VORL.INI"},
-                      PathCase{"relative", "cfg", "/home/ann", "/home/ann/.config/VORL.INI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, SettingsPathTest,
+                         ::testing::Values(PathCase{"absolute", "/home/ann/cfg", "/home/ann", "/home/ann/cfg/VORL.INI"},
+                                           PathCase{"unset", nullptr, "/home/ann", "/home/ann/.config/VORL.INI"},
+                                           PathCase{"empty", "", "/home/ann", "/home/ann/.config/VORL.INI"},
+                                           PathCase{"relative", "cfg", "/home/ann", "/home/ann/.config/VORL.INI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppDataFolderTest, IsTheProgramsFolderUnderAppData) {
   EXPECT_EQ(appDataFolder("/users/ann/AppData/Roaming"), std::filesystem::path("/users/ann/AppData/Roaming/Vorl"));

@@ -39,9 +39,11 @@ TEST_P(SetupModeCodeTest, SelectsTheOptionOfAnExactCodeAndKeepsAnalogClockOtherw
 INSTANTIATE_TEST_SUITE_P(StoredCodes, SetupModeCodeTest,
                          ::testing::Values(CodeCase{"1", 1}, CodeCase{"2", 2}, CodeCase{"3", 3}, CodeCase{"4", 4},
                                            CodeCase{"", 1}, CodeCase{"5", 1}, CodeCase{"0", 1}, CodeCase{" 1", 1},
-                                           CodeCase{"1 ", 1}, CodeCase{" 3", 1}, CodeCase{"3 ", 1},
-                                           CodeCase{"03", 1}, CodeCase{"Mode", 1}),
-                         [](const ::testing::TestParamInfo<CodeCase>& info) { return "Case" + std::to_string(info.index); });
+                                           CodeCase{"1 ", 1}, CodeCase{" 3", 1}, CodeCase{"3 ", 1}, CodeCase{"03", 1},
+                                           CodeCase{"Mode", 1}),
+                         [](const ::testing::TestParamInfo<CodeCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(SetupSettingsTest, LoadingWithoutAFileCreatesAnEmptyOne) {
   const SetupChoice choice = loadSetupChoice(settings);
@@ -103,8 +105,7 @@ const std::string kCharacterRefusal =
 INSTANTIATE_TEST_SUITE_P(
     Paths, SetupStorageLimitTest,
     ::testing::Values(
-        RefusalCase{"Empty", "", std::nullopt},
-        RefusalCase{"FortyEight", std::string(48, 'p'), std::nullopt},
+        RefusalCase{"Empty", "", std::nullopt}, RefusalCase{"FortyEight", std::string(48, 'p'), std::nullopt},
         // "é" is two bytes in the program but one in the file, so it counts once.
         RefusalCase{"FortyEightWithAccents", std::string(44, 'p') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", std::nullopt},
         RefusalCase{"FortyNine", std::string(49, 'p'), "The picture path has 49 characters; at most 48 can be stored."},

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(shown.ends_with("clock "), "the file changed but the clock is not shown");
     Require(after.size() == std::max<std::size_t>(size, 200), "the file grew to other than 200 bytes");
     for (std::size_t i = 0; i < after.size(); ++i)
-      if (i < 100 || i >= 200) Require(i >= size ? after[i] == 0 : after[i] == before[i], "a byte outside records 3 and 4 changed");
+      if (i < 100 || i >= 200)
+        Require(i >= size ? after[i] == 0 : after[i] == before[i], "a byte outside records 3 and 4 changed");
   }
 
   const std::string again = Start(path);

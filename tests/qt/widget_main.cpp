@@ -1,6 +1,6 @@
 // Entry of the widget tests: one QApplication for the whole run, made only when tests run.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,6 @@
 // The analog clock face as drawn: reference pictures, hand colours, rings and the panels' stacking.
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <QColor>
 #include <QImage>
@@ -38,7 +38,9 @@ QImage FaceAt(const ClockTime& time) {
 }
 
 // The face pixel under a point of the dial's user coordinates (-1.5, -1.5) to (1.5, 1.5).
-QPoint DialPoint(double ux, double uy) { return testing::UserToPixel(dialRect().topLeft(), dialRect().size(), 1.5, ux, uy); }
+QPoint DialPoint(double ux, double uy) {
+  return testing::UserToPixel(dialRect().topLeft(), dialRect().size(), 1.5, ux, uy);
+}
 
 // A point of the second hand at some distance from the centre, in user units.
 QPoint OnSecondHand(int second, double distance) {
@@ -78,17 +80,16 @@ TEST_P(HandPixelTest, HandShowsInItsColour) {
   EXPECT_TRUE(ColorNear(FaceAt(c.time), DialPoint(c.ux, c.uy), c.expected)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hands, HandPixelTest,
-    ::testing::Values(HandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kBlack},
-                      HandPixel{"HourRightAtFifteen", {15, 0, 0}, 0.6, 0, kBlack},
-                      HandPixel{"HourLeftAtNine", {9, 0, 0}, -0.6, 0, kBlack},
-                      HandPixel{"SecondNearTopAtThree", {3, 0, 0}, 0, -1.45, kRed},
-                      HandPixel{"SecondOverHourAndMinuteAtMidnight", {0, 0, 0}, 0, -0.5, kRed},
-                      HandPixel{"MinuteLeftAtQuarterToOne", {0, 45, 0}, -0.8, 0, kDarkGrey},
-                      HandPixel{"SecondLeftAtHalfPastSix", {6, 30, 45}, -1.2, 0, kRed},
-                      HandPixel{"NothingBeyondTheHourTip", {3, 0, 0}, 1.1, 0, kLightGrey}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hands, HandPixelTest,
+                         ::testing::Values(HandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kBlack},
+                                           HandPixel{"HourRightAtFifteen", {15, 0, 0}, 0.6, 0, kBlack},
+                                           HandPixel{"HourLeftAtNine", {9, 0, 0}, -0.6, 0, kBlack},
+                                           HandPixel{"SecondNearTopAtThree", {3, 0, 0}, 0, -1.45, kRed},
+                                           HandPixel{"SecondOverHourAndMinuteAtMidnight", {0, 0, 0}, 0, -0.5, kRed},
+                                           HandPixel{"MinuteLeftAtQuarterToOne", {0, 45, 0}, -0.8, 0, kDarkGrey},
+                                           HandPixel{"SecondLeftAtHalfPastSix", {6, 30, 45}, -1.2, 0, kRed},
+                                           HandPixel{"NothingBeyondTheHourTip", {3, 0, 0}, 1.1, 0, kLightGrey}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
   QWidget window;
@@ -132,11 +133,11 @@ TEST(ClockFaceRendering, RingsAlongTheCentreRow) {
   // white ring is narrower on the left.
   const int centreRow = 81;
   const RingPixel rings[] = {
-      {5, kBlack, "background left"},  {11, kDarkGrey, "outer ring"},   {13, kWhite, "white ring"},
-      {14, kWhite, "white ring"},      {16, kDarkGrey, "inner ring"},   {17, kDarkGrey, "inner ring"},
-      {19, kLightGrey, "disc"},        {155, kLightGrey, "disc"},       {157, kDarkGrey, "inner ring"},
-      {158, kDarkGrey, "inner ring"},  {161, kWhite, "white ring"},     {163, kWhite, "white ring"},
-      {165, kDarkGrey, "outer ring"},  {170, kBlack, "background right"},
+      {5, kBlack, "background left"}, {11, kDarkGrey, "outer ring"},     {13, kWhite, "white ring"},
+      {14, kWhite, "white ring"},     {16, kDarkGrey, "inner ring"},     {17, kDarkGrey, "inner ring"},
+      {19, kLightGrey, "disc"},       {155, kLightGrey, "disc"},         {157, kDarkGrey, "inner ring"},
+      {158, kDarkGrey, "inner ring"}, {161, kWhite, "white ring"},       {163, kWhite, "white ring"},
+      {165, kDarkGrey, "outer ring"}, {170, kBlack, "background right"},
   };
   QWidget window;
   const QImage faces[] = {AnalogClockDisplay(&window).picture(), clockFacePicture(kPreviewSize)};
@@ -172,13 +173,12 @@ TEST_P(StackingTest, OnlyPanelsAboveTheDialHideTheSecondHand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, StackingTest,
-    ::testing::Values(Stacking{"10", TwipsBox(420, 690, 255, 240), {0, 0, 50}, true},
-                      Stacking{"11", TwipsBox(750, 345, 180, 240), {0, 0, 54}, true},
-                      Stacking{"1", TwipsBox(1725, 375, 135, 240), {0, 0, 6}, true},
-                      Stacking{"2", TwipsBox(1995, 675, 195, 240), {0, 0, 10}, false}),
-    [](const auto& info) { return "Panel" + std::string(info.param.panel); });
+INSTANTIATE_TEST_SUITE_P(Panels, StackingTest,
+                         ::testing::Values(Stacking{"10", TwipsBox(420, 690, 255, 240), {0, 0, 50}, true},
+                                           Stacking{"11", TwipsBox(750, 345, 180, 240), {0, 0, 54}, true},
+                                           Stacking{"1", TwipsBox(1725, 375, 135, 240), {0, 0, 6}, true},
+                                           Stacking{"2", TwipsBox(1995, 675, 195, 240), {0, 0, 10}, false}),
+                         [](const auto& info) { return "Panel" + std::string(info.param.panel); });
 
 TEST(ClockFaceRendering, PreviewHasNoDial) {
   // Where the dial would lie the preview shows the disc, and nothing of the hands.

@@ -1,14 +1,14 @@
 // The lips clock as drawn: the picture's place, the hands' centre and colours, a reference picture.
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <QColor>
 #include <QImage>
 #include <optional>
 
+#include "core/saver_design.h"
 #include "qt/displays/embedded_pictures.h"
 #include "qt/displays/lips_clock_display.h"
-#include "core/saver_design.h"
 #include "tests/qt/displays/reference_image.h"
 #include "tests/qt/displays/render_checks.h"
 
@@ -101,7 +101,8 @@ TEST_P(LipsHandPixelTest, HandShowsInTheStylesColour) {
 INSTANTIATE_TEST_SUITE_P(
     Hands, LipsHandPixelTest,
     ::testing::Values(LipsHandPixel{"HourRightAtThree", {3, 0, 0}, kSaverStyle, 0.6, 0, kDarkGrey},
-                      LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kLightGrey},
+                      LipsHandPixel{
+                          "MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kLightGrey},
                       LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kRed},
                       LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kRed},
                       LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kBlack},
@@ -129,7 +130,8 @@ TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {
   const QImage preview = lipsPreviewPicture();
   ASSERT_EQ(preview.size(), QSize(312, 201)) << "4680 x 3015 twips";
   QWidget window;
-  EXPECT_EQ(preview.convertToFormat(QImage::Format_RGB32), LipsClockDisplay(&window).picture().copy(0, 0, 312, 201).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(preview.convertToFormat(QImage::Format_RGB32),
+            LipsClockDisplay(&window).picture().copy(0, 0, 312, 201).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Comparing a rendered picture with its committed reference PNG, within a small tolerance.
 #pragma once
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <string>
 
 namespace vorl::testing {

@@ -1,13 +1,13 @@
 // Small pixel probes shared by the clock rendering tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -28,7 +28,8 @@ inline ::testing::AssertionResult ColorNear(const QImage& image, QPoint at, QCol
   if (!image.rect().contains(at))
     return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") lies outside the picture";
   const QRgb c = image.pixel(at);
-  if (std::abs(qRed(c) - expected.red()) <= kColorTolerance && std::abs(qGreen(c) - expected.green()) <= kColorTolerance &&
+  if (std::abs(qRed(c) - expected.red()) <= kColorTolerance &&
+      std::abs(qGreen(c) - expected.green()) <= kColorTolerance &&
       std::abs(qBlue(c) - expected.blue()) <= kColorTolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is " << Describe(c)

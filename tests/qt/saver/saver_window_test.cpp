@@ -2,8 +2,8 @@
 // scheduled, the motion applied to the displays, and which input ends the run.
 #include "qt/saver/saver_window.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "core/logo_sequence.h"
 #include "qt/displays/analog_clock_display.h"
@@ -98,7 +98,8 @@ TEST_F(SaverWindowTest, LogoTicksShowTheFramesForwardsAndBackwards) {
   EXPECT_TRUE(surface(0).picture().isNull()) << "black until the first tick";
   const int expected[] = {0, 1, 2, 3, 4, 3, 2, 1, 0, 1};
   std::array<QImage, kLogoFrames> frames;
-  for (int n = 0; n < kLogoFrames; ++n) frames[n] = QImage(QStringLiteral(":/logo%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32);
+  for (int n = 0; n < kLogoFrames; ++n)
+    frames[n] = QImage(QStringLiteral(":/logo%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32);
   for (const int frame : expected) {
     saver.tickDisplay(0);
     ASSERT_FALSE(frames[frame].isNull());
@@ -163,7 +164,8 @@ TEST_F(SaverWindowTest, CharacterKeysEndOnlyWhileADisplayIsShown) {
   QTest::keyClick(&saver, Qt::Key_A);
   EXPECT_EQ(ends, 0) << "no display shown, nobody has the focus";
   saver.showCustomPicture();
-  for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Left, Qt::Key_F1}) QTest::keyClick(&saver, key);
+  for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Left, Qt::Key_F1})
+    QTest::keyClick(&saver, key);
   EXPECT_EQ(ends, 0);
   QTest::keyClick(&saver, Qt::Key_Tab);
   EXPECT_EQ(ends, 1);

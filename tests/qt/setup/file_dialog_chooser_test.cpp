@@ -1,12 +1,12 @@
 // The toolkit's file dialog as the browse button shows it: the filter for every file lists names
 // without a dot too, and the dialog starts at the file chosen last.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "qt/setup/file_dialog_chooser.h"
 #include "tests/core/temp_folder.h"
@@ -40,7 +40,8 @@ TEST(SetupFileDialogTest, ListsEveryFileAndStartsAtTheLastChoice) {
       for (int row = 0; row < model->rowCount(root); ++row) listed << model->index(row, 0, root).data().toString();
     }
     // The user types the name, as the name box has the focus.
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("NODOT"));
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(QStringLiteral("NODOT"));
     static_cast<QDialog*>(dialog)->accept();
   });
   QTimer::singleShot(kListingWaitMs * 2, [] {

@@ -2,6 +2,7 @@
 // "Exit" and the other ways of closing write.
 #include "qt/setup/setup_dialog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +11,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "qt/displays/embedded_pictures.h"
 #include "qt/displays/clock_face.h"
+#include "qt/displays/embedded_pictures.h"
 #include "qt/setup/preview_surface.h"
+#include "tests/core/settings_bytes.h"
 #include "tests/qt/setup/qt_printing.h"
 #include "tests/qt/setup/scripted_chooser.h"
-#include "tests/core/settings_bytes.h"
 
 namespace vorl {
 namespace {
@@ -32,7 +32,8 @@ class SetupDialogTest : public ::testing::Test {
   std::filesystem::path file() const { return folder.path() / "VORL.INI"; }
 
   vorl::SetupDialog& Open() {
-    widget = showSetupDialog(settings, [this] { ++ends; }, std::make_unique<testing::ScriptedChooser>(answers, requests));
+    widget = showSetupDialog(
+        settings, [this] { ++ends; }, std::make_unique<testing::ScriptedChooser>(answers, requests));
     setup = dynamic_cast<vorl::SetupDialog*>(widget.get());
     EXPECT_NE(setup, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(setup));
@@ -81,11 +82,16 @@ TEST_F(SetupDialogTest, ControlsStandWhereTheWindowDesignPutsThem) {
   EXPECT_EQ(setup->windowTitle(), "Screen Saver Setup");
   EXPECT_EQ(setup->size(), QSize(386, 505));
   const ControlCase cases[] = {
-      {"customOption", {20, 409, 135, 17}, "Custom BMP Logo", 12}, {"pathBox", {97, 437, 242, 22}, nullptr, 12},
-      {"logoPreview", {17, 204, 369, 180}, nullptr, 0},           {"logoOption", {21, 384, 130, 17}, "Vantrel Logo", 12},
-      {"lipsOption", {199, 176, 92, 17}, "Lips Clock", 12},      {"analogOption", {17, 177, 105, 17}, "Analog Clock", 12},
-      {"facePreview", {-6, 1, 174, 166}, nullptr, 0},            {"lipsPreview", {111, -27, 312, 201}, nullptr, 0},
-      {"browseButton", {346, 444, 29, 15}, "...   ", 12},       {"pathLabel", {21, 439, 83, 20}, "Full File Path", 12},
+      {"customOption", {20, 409, 135, 17}, "Custom BMP Logo", 12},
+      {"pathBox", {97, 437, 242, 22}, nullptr, 12},
+      {"logoPreview", {17, 204, 369, 180}, nullptr, 0},
+      {"logoOption", {21, 384, 130, 17}, "Vantrel Logo", 12},
+      {"lipsOption", {199, 176, 92, 17}, "Lips Clock", 12},
+      {"analogOption", {17, 177, 105, 17}, "Analog Clock", 12},
+      {"facePreview", {-6, 1, 174, 166}, nullptr, 0},
+      {"lipsPreview", {111, -27, 312, 201}, nullptr, 0},
+      {"browseButton", {346, 444, 29, 15}, "...   ", 12},
+      {"pathLabel", {21, 439, 83, 20}, "Full File Path", 12},
       {"exitButton", {307, 396, 69, 27}, "Exit", 11},
   };
   for (const ControlCase& c : cases) {
@@ -110,22 +116,24 @@ TEST_F(SetupDialogTest, TheFirstRowOfTheDesignIsTopmost) {
   QStringList backToFront;
   for (QObject* child : setup->children())
     if (child->isWidgetType() && !child->objectName().isEmpty()) backToFront << child->objectName();
-  EXPECT_EQ(backToFront, QStringList({"exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption", "lipsOption",
-                                      "logoOption", "logoPreview", "pathBox", "customOption"}));
+  EXPECT_EQ(backToFront,
+            QStringList({"exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption",
+                         "lipsOption", "logoOption", "logoPreview", "pathBox", "customOption"}));
   // Where two controls overlap, the upper one is what the pointer meets.
-  EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);      // over the end of the label
-  EXPECT_EQ(setup->childAt(140, 60), setup->facePreview);    // over the left of the lips preview
+  EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);     // over the end of the label
+  EXPECT_EQ(setup->childAt(140, 60), setup->facePreview);  // over the left of the lips preview
 }
 
 TEST_F(SetupDialogTest, WhiteCaptionsOnABlackWindow) {
   Open();
   EXPECT_EQ(setup->palette().color(QPalette::Window), QColor(Qt::black));
-  for (QWidget* control : std::initializer_list<QWidget*>{setup->analogOption, setup->lipsOption, setup->logoOption, setup->customOption,
-                                                          setup->pathLabel})
+  for (QWidget* control : std::initializer_list<QWidget*>{setup->analogOption, setup->lipsOption, setup->logoOption,
+                                                          setup->customOption, setup->pathLabel})
     EXPECT_EQ(control->palette().color(QPalette::WindowText), QColor(Qt::white)) << control->objectName().toStdString();
   // The path box and the buttons keep the system's own colours.
   EXPECT_EQ(setup->pathBox->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-  EXPECT_EQ(setup->exitButton->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+  EXPECT_EQ(setup->exitButton->palette().color(QPalette::ButtonText),
+            QApplication::palette().color(QPalette::ButtonText));
 }
 
 // The window as shown, compared pixel by pixel with the picture each preview holds, placed at the
@@ -182,12 +190,11 @@ TEST_P(SetupFocusTest, FocusStartsOnExitAndTabFollowsTheDesignsOrder) {
   EXPECT_EQ(tabs, GetParam().tabs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SelectedOptions, SetupFocusTest,
-    ::testing::Values(FocusCase{"1", {"analogOption", "pathBox", "browseButton", "exitButton"}},
-                      FocusCase{"3", {"logoOption", "pathBox", "browseButton", "exitButton"}},
-                      FocusCase{"4", {"pathBox", "customOption", "browseButton", "exitButton"}}),
-    [](const ::testing::TestParamInfo<FocusCase>& info) { return "Code" + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(SelectedOptions, SetupFocusTest,
+                         ::testing::Values(FocusCase{"1", {"analogOption", "pathBox", "browseButton", "exitButton"}},
+                                           FocusCase{"3", {"logoOption", "pathBox", "browseButton", "exitButton"}},
+                                           FocusCase{"4", {"pathBox", "customOption", "browseButton", "exitButton"}}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return "Code" + info.param.code; });
 
 TEST_F(SetupDialogTest, AnOrdinaryResizableWindowCentredOnTheScreen) {
   Open();
