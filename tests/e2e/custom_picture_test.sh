@@ -15,8 +15,7 @@ shows_picture() {
   (cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
   VORL_PID=$!
   e2e_wait_window >/dev/null || { e2e_fail "$label: window"; return; }
-  sleep 0.5
-  e2e_shot "$E2E_TMP/shot.png"
+  e2e_shot_until 5 "$E2E_TMP/shot.png" e2e_has_content
   local box
   box=$(e2e_content_box "$E2E_TMP/shot.png")
   read -r w h x y <<<"$box"
@@ -45,11 +44,12 @@ e2e_park_pointer
 (cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
 VORL_PID=$!
 e2e_wait_window >/dev/null
-sleep 1.5
-e2e_shot "$E2E_TMP/missing.png"
-e2e_equal "missing picture: the screen stays black" "$(e2e_content_box "$E2E_TMP/missing.png")" none
 expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
-e2e_equal "missing picture: the defaults are written" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
+holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
+e2e_check "missing picture: the defaults are written" e2e_wait_until 5 holds_defaults
+# The clock started again after the defaults ticks within a second; the empty box covers it.
+e2e_check "missing picture: the screen stays black" \
+  test "$(e2e_wait_until 2 e2e_shot_passes "$E2E_TMP/missing.png" e2e_has_content && echo shown || echo black)" = black
 e2e_stop_vorl
 
 # A settings folder that cannot be made: an error box, then status 1, and no file anywhere.

@@ -17,33 +17,48 @@ lit_pixels() {
   /usr/bin/convert "$1" -fill white +opaque black -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Mode 1: the face, its hands moving a second later, and the face drifting right and down.
+# Pixels of a picture in one colour.
+pixels_of() {
+  /usr/bin/convert "$1" -fill white -opaque "$2" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
+}
+
+# A screenshot of the whole face (its outer ring is 2355 twips across: 157 pixels) with its hands.
+face_with_hands() {
+  read -r w h x y <<<"$(e2e_content_box "$1")"
+  [ "$w $h" = "157 157" ] && [ "$(pixels_of "$1" 'rgb(255,0,0)')" -gt 0 ]
+}
+
+# A screenshot whose face, wherever it has drifted, differs from the first one's.
+hands_moved() {
+  face_with_hands "$1" || return 1
+  /usr/bin/convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/face2.png"
+  changed=$(/usr/bin/compare -metric AE "$E2E_TMP/face1.png" "$E2E_TMP/face2.png" null: 2>&1 || true)
+  [ "${changed%% *}" -gt 0 ]
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Mode 1: the face with its hands, the hands moving a second later, the face drifting right and down.
 start_mode 1
-sleep 1.5
-e2e_shot "$E2E_TMP/clock1.png"
-sleep 1.2
-e2e_shot "$E2E_TMP/clock2.png"
+e2e_check "mode 1: the face appears with its red second hand" e2e_shot_until 5 "$E2E_TMP/clock1.png" face_with_hands
+first=$(now_ms)
 read -r w1 h1 x1 y1 <<<"$(e2e_content_box "$E2E_TMP/clock1.png")"
+/usr/bin/convert "$E2E_TMP/clock1.png" -crop "${w1}x${h1}+${x1}+${y1}" +repage "$E2E_TMP/face1.png"
+e2e_check "mode 1: the hands move within two seconds" e2e_shot_until 3 "$E2E_TMP/clock2.png" hands_moved
+elapsed=$(($(now_ms) - first))
 read -r w2 h2 x2 y2 <<<"$(e2e_content_box "$E2E_TMP/clock2.png")"
-# The outer ring is 2355 twips across: 157 pixels.
-e2e_equal "mode 1: the face's rings are 157 pixels across" "$w1 $h1" "157 157"
 e2e_check "mode 1: the face drifts right and down from the corner" \
   test "$x2" -ge "$x1" -a "$y2" -ge "$y1" -a $((x2 - x1 + y2 - y1)) -gt 0
-# 1.2 s is 120 ticks of at most 10 twips: at most 80 pixels, plus the time the screenshot takes.
-e2e_check "mode 1: no faster than 10 twips a tick" test $((x2 - x1)) -le 120 -a $((y2 - y1)) -le 120
-/usr/bin/convert "$E2E_TMP/clock1.png" -crop "${w1}x${h1}+${x1}+${y1}" +repage "$E2E_TMP/face1.png"
-/usr/bin/convert "$E2E_TMP/clock2.png" -crop "${w2}x${h2}+${x2}+${y2}" +repage "$E2E_TMP/face2.png"
-changed=$(/usr/bin/compare -metric AE "$E2E_TMP/face1.png" "$E2E_TMP/face2.png" null: 2>&1 || true)
-e2e_check "mode 1: the hands move between two screenshots 1.2 s apart (changed: $changed)" test "${changed%% *}" -gt 0
-# The light red second hand is drawn on the dial.
-e2e_check "mode 1: the red second hand shows" \
-  test "$(/usr/bin/convert "$E2E_TMP/face2.png" -fill white -opaque 'rgb(255,0,0)' -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)" -gt 0
+# At most 10 twips a tick, 100 ticks a second: elapsed / 15 pixels, and a little for the screenshots.
+limit=$((elapsed / 15 + 20))
+e2e_check "mode 1: no faster than 10 twips a tick (${elapsed} ms)" test $((x2 - x1)) -le "$limit" -a $((y2 - y1)) -le "$limit"
 e2e_stop_vorl
 
 # Mode 2: the lips with their hands, within the lips surface.
+# The lips with the second hand drawn, so their first tick has come.
+lips_with_hands() { e2e_has_content "$1" && [ "$(pixels_of "$1" 'rgb(255,0,0)')" -gt 10 ]; }
 start_mode 2
-sleep 1.5
-e2e_shot "$E2E_TMP/lips.png"
+e2e_shot_until 5 "$E2E_TMP/lips.png" lips_with_hands
 read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/lips.png")"
 e2e_check "mode 2: lips and hands fit the 337 x 201 surface ($w x $h)" test "$w" -ge 210 -a "$w" -le 337 -a "$h" -ge 124 -a "$h" -le 201
 /usr/bin/convert "$E2E_TMP/lips.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/lips-crop.png"
@@ -62,16 +77,15 @@ for n in 0 1 2 3 4; do
   frame_of[$(lit_pixels "$E2E_TMP/frame$n.png")]=$n
 done
 start_mode 3
-sleep 1
-for i in $(seq 1 16); do
-  xwd -root -silent >"$E2E_TMP/logo$i.xwd"
-  sleep 0.07
-done
+e2e_shot_until 5 "$E2E_TMP/logo.png" e2e_has_content
+# Screenshots one after another until both ends of the cycle were seen, at least 16 and at most 60.
 seen=""
 unknown=0
-for i in $(seq 1 16); do
-  lit=$(lit_pixels "xwd:$E2E_TMP/logo$i.xwd")
+for i in $(seq 1 60); do
+  xwd -root -silent >"$E2E_TMP/logo.xwd"
+  lit=$(lit_pixels "xwd:$E2E_TMP/logo.xwd")
   if [ -n "${frame_of[$lit]:-}" ]; then seen+="${frame_of[$lit]}"; else unknown=$((unknown + 1)); fi
+  [ "$i" -ge 16 ] && grep -q '0.*4\|4.*0' <<<"$seen" && break
 done
 echo "frames seen: $seen"
 e2e_equal "mode 3: every screenshot shows one whole frame" "$unknown" 0

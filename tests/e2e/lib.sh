@@ -42,6 +42,18 @@ e2e_finish() {
   [ "$E2E_FAILED" -eq 0 ]
 }
 
+# e2e_wait_until SECONDS COMMAND...: runs the command every 50 ms until it succeeds; fails when
+# SECONDS pass first.
+e2e_wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$(($(date +%s%N) + seconds * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 # Starts the program in the background with the given arguments; VORL_PID holds its PID.
 e2e_start_vorl() {
   "$VORL_BIN" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
@@ -90,12 +102,49 @@ e2e_wait_window() {
   return 1
 }
 
+# Whether some client holds the keyboard grab: then no other client can take it.
+e2e_keyboard_grabbed() {
+  python3 - <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+x.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+GRAB_SUCCESS, GRAB_MODE_ASYNC = 0, 1
+status = x.XGrabKeyboard(display, x.XDefaultRootWindow(display), 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0)
+if status == GRAB_SUCCESS:
+    x.XUngrabKeyboard(display, 0)
+x.XCloseDisplay(display)
+sys.exit(0 if status != GRAB_SUCCESS else 1)
+PY
+}
+
 # Geometry of a window as "X Y W H".
 e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
 e2e_shot() { /usr/bin/import -window root "$1"; }
+
+# e2e_shot_until SECONDS FILE TEST...: takes screenshots into FILE until "TEST... FILE" passes.
+e2e_shot_until() {
+  local seconds=$1 file=$2
+  shift 2
+  e2e_wait_until "$seconds" e2e_shot_passes "$file" "$@"
+}
+e2e_shot_passes() {
+  local file=$1
+  shift
+  e2e_shot "$file" && "$@" "$file"
+}
+
+# Whether a picture shows anything but black.
+e2e_has_content() { [ "$(e2e_content_box "$1")" != none ]; }
 
 # The pixel at X Y of a picture as "R G B".
 e2e_pixel() {

@@ -9,7 +9,8 @@ start_saver() {
   e2e_park_pointer
   e2e_start_vorl /s
   WINDOW=$(e2e_wait_window) || { e2e_fail "the saver window appears"; return 1; }
-  sleep 0.3
+  # Keys reach the saver once it holds the keyboard.
+  e2e_wait_until 5 e2e_keyboard_grabbed || e2e_fail "the saver takes the keyboard"
 }
 
 # First run: no settings file. The defaults are written and the window covers the screen.
@@ -36,7 +37,6 @@ e2e_equal "an unknown mode shows a black screen" "$(e2e_content_box "$E2E_TMP/em
 xdotool key a
 e2e_expect_exit "with no display shown a key does nothing" running 1
 xdotool mousemove 900 500
-sleep 0.2
 e2e_expect_exit "the first pointer position is only remembered" running 1
 xdotool mousemove 910 505
 e2e_expect_exit "a second pointer position ends the run" 0 5

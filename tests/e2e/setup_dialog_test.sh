@@ -63,12 +63,25 @@ settings_hex() { e2e_hex "$XDG_CONFIG_HOME/VORL.INI"; }
 bytes_hex() { od -An -v -tx1 -j "$1" -N "$2" "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n'; }
 text_hex() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 
+# Whether the dialog's window shows its previews.
+dialog_painted() { /usr/bin/import -window "$WINDOW" "$E2E_TMP/dialog.png" 2>/dev/null && e2e_has_content "$E2E_TMP/dialog.png"; }
+
+# The message boxes of the program: its windows titled like the dialog, other than the dialog.
+message_boxes() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = "$TITLE" ] && [ "$id" != "$WINDOW" ] && echo "$id"
+  done
+}
+has_message_box() { [ -n "$(message_boxes)" ]; }
+no_message_box() { [ -z "$(message_boxes)" ]; }
+
 # Starts "vorl /c" and waits for the dialog; sets WINDOW, LEFT and TOP.
 start_setup() {
   e2e_park_pointer
   e2e_start_vorl /c
   WINDOW=$(e2e_wait_window "$TITLE") || { e2e_fail "the dialog appears"; return 1; }
-  sleep 0.3
+  e2e_wait_until 5 dialog_painted || e2e_fail "the dialog is drawn"
   read -r LEFT TOP _ _ <<<"$(e2e_geometry "$WINDOW")"
 }
 
@@ -77,7 +90,6 @@ click_at() {
   local dx dy
   read -r dx dy <<<"$1"
   xdotool mousemove $((LEFT + dx)) $((TOP + dy)) click 1
-  sleep 0.1
 }
 
 # Replaces the path box's text with the typed text.
@@ -85,7 +97,6 @@ type_path() {
   click_at "$TEXT1_AT"
   xdotool key ctrl+a BackSpace
   xdotool type --delay 5 -- "$1"
-  sleep 0.2
 }
 
 # 1. The dialog as it opens: title, place, previews, and no saver window.
@@ -148,17 +159,14 @@ start_setup
 click_at "$OPTION2_AT"
 type_path "/tmp/a-picture-path-that-is-far-too-long-to-store.bmp"
 click_at "$EXIT_AT"
-sleep 0.5
+e2e_check "a message box appears beside the dialog" e2e_wait_until 5 has_message_box
+titled=($(message_boxes))
+e2e_equal "one message box" "${#titled[@]}" 1
 e2e_equal "a path too long to store writes nothing" "$(settings_hex)" "$before"
 e2e_expect_exit "the program goes on" running 1
-titled=()
-for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do
-  [ "$(xdotool getwindowname "$id")" = "$TITLE" ] && [ "$id" != "$WINDOW" ] && titled+=("$id")
-done
-e2e_equal "a message box appears beside the dialog" "${#titled[@]}" 1
 # Dismissed, the box leaves the dialog as it was; a shorter path then saves.
 [ "${#titled[@]}" -ge 1 ] && close_window "${titled[0]}"
-sleep 0.3
+e2e_check "the message box goes" e2e_wait_until 5 no_message_box
 type_path "/tmp/short.bmp"
 click_at "$EXIT_AT"
 e2e_expect_exit "after the message a storable path saves and ends with status 0" 0 5
