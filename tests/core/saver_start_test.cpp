@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/fake_displays.h"
+#include "tests/core/settings_bytes.h"
 #include "tests/core/temp_folder.h"
 
 namespace vorl {

@@ -1,4 +1,4 @@
-// A settings file with recognisable bytes around records 3 and 4, for the setup dialog's tests.
+// Settings files byte by byte for the tests: the one record encoder, and files with recognisable bytes around records 3 and 4.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,22 @@ inline constexpr std::size_t kRecordBytes = 50;
 inline constexpr std::size_t kModeStart = 2 * kRecordBytes;     // record 3
 inline constexpr std::size_t kPictureStart = 3 * kRecordBytes;  // record 4
 inline constexpr std::size_t kAfterPicture = 4 * kRecordBytes;  // record 5 on
+
+// A 50-byte record holding text (bytes as given), zero filler.
+inline Bytes Record(const std::string& text) {
+  Bytes r(kRecordBytes, 0);
+  r[0] = static_cast<unsigned char>(text.size() & 0xFF);
+  r[1] = static_cast<unsigned char>(text.size() >> 8);
+  std::copy(text.begin(), text.end(), r.begin() + 2);
+  return r;
+}
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 
 // Records 1 and 2 and a tail of one and a half records after record 4 hold bytes no writer of
 // the program would make, so that any write outside records 3 and 4 shows.
@@ -32,10 +48,8 @@ inline Bytes SettingsAround(const std::string& mode, const std::string& picture)
 
 // The bytes a record starts with: two length bytes, little-endian, then the text's bytes.
 inline Bytes RecordStart(const std::string& latin1) {
-  Bytes start(2 + latin1.size());
-  start[0] = static_cast<unsigned char>(latin1.size() & 0xFF);
-  start[1] = static_cast<unsigned char>(latin1.size() >> 8);
-  std::copy(latin1.begin(), latin1.end(), start.begin() + 2);
+  Bytes start = Record(latin1);
+  start.resize(2 + latin1.size());
   return start;
 }
 

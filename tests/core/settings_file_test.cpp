@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/core/settings_bytes.h"
 #include "tests/core/temp_folder.h"
 
 namespace vorl {

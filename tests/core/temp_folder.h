@@ -38,19 +38,4 @@ inline void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A 50-byte record holding text (bytes as given), zero filler.
-inline Bytes Record(const std::string& text) {
-  Bytes r(50, 0);
-  r[0] = static_cast<unsigned char>(text.size() & 0xFF);
-  r[1] = static_cast<unsigned char>(text.size() >> 8);
-  std::copy(text.begin(), text.end(), r.begin() + 2);
-  return r;
-}
-
-inline Bytes Concat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 }  // namespace vorl::testing

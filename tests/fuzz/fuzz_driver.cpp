@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/settings_bytes.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -23,12 +25,10 @@ constexpr std::uint32_t kSeed = 20261220;
 constexpr const char* kTexts[] = {"", "1", "2", "3", "4", "5", " 1", "1 ", "01", "   ", "x.bmp", "Myfile.bmp"};
 
 Bytes Record(std::mt19937& random, const std::string& text) {
-  Bytes record(50, 0);
+  Bytes record = vorl::testing::Record(text);
   // Now and then a stored length that does not match the text, up to past the record's end.
-  const std::size_t length = random() % 8 == 0 ? random() % 256 : text.size();
-  record[0] = static_cast<std::uint8_t>(length);
-  record[1] = static_cast<std::uint8_t>(random() % 16 == 0 ? random() % 256 : 0);
-  std::memcpy(record.data() + 2, text.data(), text.size());
+  if (random() % 8 == 0) record[0] = static_cast<std::uint8_t>(random() % 256);
+  if (random() % 16 == 0) record[1] = static_cast<std::uint8_t>(random() % 256);
   return record;
 }
 
