@@ -23,6 +23,7 @@ class SetupSettingsTest : public ::testing::Test {
 };
 
 struct CodeCase {
+  const char* name;
   std::string code;
   int option;
 };
@@ -37,13 +38,14 @@ TEST_P(SetupModeCodeTest, SelectsTheOptionOfAnExactCodeAndKeepsAnalogClockOtherw
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredCodes, SetupModeCodeTest,
-                         ::testing::Values(CodeCase{"1", 1}, CodeCase{"2", 2}, CodeCase{"3", 3}, CodeCase{"4", 4},
-                                           CodeCase{"", 1}, CodeCase{"5", 1}, CodeCase{"0", 1}, CodeCase{" 1", 1},
-                                           CodeCase{"1 ", 1}, CodeCase{" 3", 1}, CodeCase{"3 ", 1}, CodeCase{"03", 1},
-                                           CodeCase{"Mode", 1}),
-                         [](const ::testing::TestParamInfo<CodeCase>& info) {
-                           return "Case" + std::to_string(info.index);
-                         });
+                         ::testing::Values(CodeCase{"AnalogCode", "1", 1}, CodeCase{"LipsCode", "2", 2},
+                                           CodeCase{"LogoCode", "3", 3}, CodeCase{"CustomCode", "4", 4},
+                                           CodeCase{"Empty", "", 1}, CodeCase{"FiveIsNoMode", "5", 1},
+                                           CodeCase{"ZeroIsNoMode", "0", 1}, CodeCase{"LeadingBlank", " 1", 1},
+                                           CodeCase{"TrailingBlank", "1 ", 1}, CodeCase{"LeadingBlankBeforeThree", " 3", 1},
+                                           CodeCase{"TrailingBlankAfterThree", "3 ", 1}, CodeCase{"LeadingZero", "03", 1},
+                                           CodeCase{"Word", "Mode", 1}),
+                         [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupSettingsTest, LoadingWithoutAFileCreatesAnEmptyOne) {
   const SetupChoice choice = loadSetupChoice(settings);

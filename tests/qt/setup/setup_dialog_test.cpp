@@ -213,6 +213,7 @@ TEST_F(SetupDialogTest, AnOrdinaryResizableWindowCentredOnTheScreen) {
 // Load
 
 struct LoadCase {
+  const char* name;
   std::string code;
   std::vector<bool> selection;
 };
@@ -228,11 +229,15 @@ TEST_P(SetupLoadTest, ShowsTheStoredChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredCodes, SetupLoadTest,
-    ::testing::Values(LoadCase{"3", {false, false, true, false}}, LoadCase{"2", {false, true, false, false}},
-                      LoadCase{"4", {false, false, false, true}}, LoadCase{"", {true, false, false, false}},
-                      LoadCase{"5", {true, false, false, false}}, LoadCase{" 1", {true, false, false, false}},
-                      LoadCase{"1 ", {true, false, false, false}}, LoadCase{" 4", {true, false, false, false}}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(LoadCase{"LogoCode", "3", {false, false, true, false}},
+                      LoadCase{"LipsCode", "2", {false, true, false, false}},
+                      LoadCase{"CustomCode", "4", {false, false, false, true}},
+                      LoadCase{"EmptyCodeKeepsTheClock", "", {true, false, false, false}},
+                      LoadCase{"UnknownCodeKeepsTheClock", "5", {true, false, false, false}},
+                      LoadCase{"LeadingBlankKeepsTheClock", " 1", {true, false, false, false}},
+                      LoadCase{"TrailingBlankKeepsTheClock", "1 ", {true, false, false, false}},
+                      LoadCase{"BlankBeforeFourKeepsTheClock", " 4", {true, false, false, false}}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupDialogTest, WithoutSettingsItCreatesAnEmptyFileAndClosingLeavesItEmpty) {
   Open();
