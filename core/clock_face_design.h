@@ -8,9 +8,8 @@
 
 namespace vorl {
 
-// The face surface and the dial within it, in twips.
-inline constexpr int kFaceWidthTwips = 2610;
-inline constexpr int kFaceHeightTwips = 2475;
+// The dial within the face, in twips; the face's own box is the clock's place in the saver window
+// (core/saver_design.h).
 inline constexpr TwipsRect kDialTwips{585, 480, 1455, 1395};
 
 // The dial's user coordinates run from (-1.5, -1.5) to (1.5, 1.5).

@@ -9,7 +9,7 @@
 
 namespace vorl {
 
-// The dialog's four mode options, numbered like their controls Option1 to Option4.
+// The dialog's four mode options, numbered 1 to 4 like the mode codes they stand for.
 inline constexpr int kFirstOption = 1;
 inline constexpr int kLastOption = 4;
 // The option selected when the dialog is created: "Analog Clock".

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "core/clock_face_design.h"
+#include "core/saver_design.h"
 #include "core/twips.h"
 
 class QPainter;
@@ -13,7 +14,7 @@ class QPainter;
 namespace vorl {
 
 // The saver's face surface in pixels.
-inline QSize clockFaceSize() { return {twipsToPixels(kFaceWidthTwips), twipsToPixels(kFaceHeightTwips)}; }
+inline QSize clockFaceSize() { return {twipsToPixels(kClockFaceTwips.width), twipsToPixels(kClockFaceTwips.height)}; }
 
 // The dial within the face, in pixels.
 inline QRect dialRect() {
