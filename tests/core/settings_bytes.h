@@ -1,4 +1,5 @@
-// Settings files byte by byte for the tests: the one record encoder, and files with recognisable bytes around records 3 and 4.
+// Settings files byte by byte for the tests: the one record encoder, and files with recognisable bytes around records 3
+// and 4.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
   for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
-
 
 // Records 1 and 2 and a tail of one and a half records after record 4 hold bytes no writer of
 // the program would make, so that any write outside records 3 and 4 shows.

@@ -42,9 +42,10 @@ INSTANTIATE_TEST_SUITE_P(StoredCodes, SetupModeCodeTest,
                                            CodeCase{"LogoCode", "3", 3}, CodeCase{"CustomCode", "4", 4},
                                            CodeCase{"Empty", "", 1}, CodeCase{"FiveIsNoMode", "5", 1},
                                            CodeCase{"ZeroIsNoMode", "0", 1}, CodeCase{"LeadingBlank", " 1", 1},
-                                           CodeCase{"TrailingBlank", "1 ", 1}, CodeCase{"LeadingBlankBeforeThree", " 3", 1},
-                                           CodeCase{"TrailingBlankAfterThree", "3 ", 1}, CodeCase{"LeadingZero", "03", 1},
-                                           CodeCase{"Word", "Mode", 1}),
+                                           CodeCase{"TrailingBlank", "1 ", 1},
+                                           CodeCase{"LeadingBlankBeforeThree", " 3", 1},
+                                           CodeCase{"TrailingBlankAfterThree", "3 ", 1},
+                                           CodeCase{"LeadingZero", "03", 1}, CodeCase{"Word", "Mode", 1}),
                          [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupSettingsTest, LoadingWithoutAFileCreatesAnEmptyOne) {

@@ -17,15 +17,14 @@ namespace vorl {
 namespace {
 
 using testing::ColorNear;
+using testing::kExpectBlack;
+using testing::kExpectDarkGrey;
+using testing::kExpectLightGrey;
+using testing::kExpectRed;
+using testing::kExpectWhite;
 using testing::kRedMargin;
 using testing::MatchesReference;
 using testing::Redness;
-
-const QColor kBlack(0, 0, 0);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
 
 // The preview surface of the setup dialog, 2610 x 2490 twips.
 const QSize kPreviewSize(174, 166);
@@ -81,21 +80,22 @@ TEST_P(HandPixelTest, HandShowsInItsColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandPixelTest,
-                         ::testing::Values(HandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kBlack},
-                                           HandPixel{"HourRightAtFifteen", {15, 0, 0}, 0.6, 0, kBlack},
-                                           HandPixel{"HourLeftAtNine", {9, 0, 0}, -0.6, 0, kBlack},
-                                           HandPixel{"SecondNearTopAtThree", {3, 0, 0}, 0, -1.45, kRed},
-                                           HandPixel{"SecondOverHourAndMinuteAtMidnight", {0, 0, 0}, 0, -0.5, kRed},
-                                           HandPixel{"MinuteLeftAtQuarterToOne", {0, 45, 0}, -0.8, 0, kDarkGrey},
-                                           HandPixel{"SecondLeftAtHalfPastSix", {6, 30, 45}, -1.2, 0, kRed},
-                                           HandPixel{"NothingBeyondTheHourTip", {3, 0, 0}, 1.1, 0, kLightGrey}),
+                         ::testing::Values(HandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kExpectBlack},
+                                           HandPixel{"HourRightAtFifteen", {15, 0, 0}, 0.6, 0, kExpectBlack},
+                                           HandPixel{"HourLeftAtNine", {9, 0, 0}, -0.6, 0, kExpectBlack},
+                                           HandPixel{"SecondNearTopAtThree", {3, 0, 0}, 0, -1.45, kExpectRed},
+                                           HandPixel{
+                                               "SecondOverHourAndMinuteAtMidnight", {0, 0, 0}, 0, -0.5, kExpectRed},
+                                           HandPixel{"MinuteLeftAtQuarterToOne", {0, 45, 0}, -0.8, 0, kExpectDarkGrey},
+                                           HandPixel{"SecondLeftAtHalfPastSix", {6, 30, 45}, -1.2, 0, kExpectRed},
+                                           HandPixel{"NothingBeyondTheHourTip", {3, 0, 0}, 1.1, 0, kExpectLightGrey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
   QWidget window;
   AnalogClockDisplay clock(&window);
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, 0), kLightGrey)) << "centre";
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, -1.4), kLightGrey)) << "near the top";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, 0), kExpectLightGrey)) << "centre";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, -1.4), kExpectLightGrey)) << "near the top";
 }
 
 TEST(AnalogClock, RedrawClearsTheHandsBefore) {
@@ -103,8 +103,8 @@ TEST(AnalogClock, RedrawClearsTheHandsBefore) {
   AnalogClockDisplay clock(&window);
   clock.drawHands({3, 0, 0});
   clock.drawHands({9, 0, 0});
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0.6, 0), kLightGrey)) << "the 3 o'clock hour hand stays";
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(-0.6, 0), kBlack)) << "the 9 o'clock hour hand is missing";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
+  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
 }
 
 TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
@@ -112,12 +112,12 @@ TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
   const QImage face = FaceAt({0, 0, 0});
   const QRect dial = dialRect();
   const int column = DialPoint(0, 0).x();
-  EXPECT_TRUE(ColorNear(face, {column, dial.top()}, kRed)) << "the hand reaches the dial's top row";
-  EXPECT_TRUE(ColorNear(face, {column, dial.top() - 1}, kLightGrey)) << "the disc above the dial";
+  EXPECT_TRUE(ColorNear(face, {column, dial.top()}, kExpectRed)) << "the hand reaches the dial's top row";
+  EXPECT_TRUE(ColorNear(face, {column, dial.top() - 1}, kExpectLightGrey)) << "the disc above the dial";
   const QImage quarter = FaceAt({0, 0, 15});
   const int row = DialPoint(0, 0).y();
-  EXPECT_TRUE(ColorNear(quarter, {dial.right(), row}, kRed)) << "the hand reaches the dial's right column";
-  EXPECT_TRUE(ColorNear(quarter, {dial.right() + 1, row}, kLightGrey)) << "the disc right of the dial";
+  EXPECT_TRUE(ColorNear(quarter, {dial.right(), row}, kExpectRed)) << "the hand reaches the dial's right column";
+  EXPECT_TRUE(ColorNear(quarter, {dial.right() + 1, row}, kExpectLightGrey)) << "the disc right of the dial";
 }
 
 struct RingPixel {
@@ -133,11 +133,13 @@ TEST(ClockFaceRendering, RingsAlongTheCentreRow) {
   // white ring is narrower on the left.
   const int centreRow = 81;
   const RingPixel rings[] = {
-      {5, kBlack, "background left"}, {11, kDarkGrey, "outer ring"},     {13, kWhite, "white ring"},
-      {14, kWhite, "white ring"},     {16, kDarkGrey, "inner ring"},     {17, kDarkGrey, "inner ring"},
-      {19, kLightGrey, "disc"},       {155, kLightGrey, "disc"},         {157, kDarkGrey, "inner ring"},
-      {158, kDarkGrey, "inner ring"}, {161, kWhite, "white ring"},       {163, kWhite, "white ring"},
-      {165, kDarkGrey, "outer ring"}, {170, kBlack, "background right"},
+      {5, kExpectBlack, "background left"}, {11, kExpectDarkGrey, "outer ring"},
+      {13, kExpectWhite, "white ring"},     {14, kExpectWhite, "white ring"},
+      {16, kExpectDarkGrey, "inner ring"},  {17, kExpectDarkGrey, "inner ring"},
+      {19, kExpectLightGrey, "disc"},       {155, kExpectLightGrey, "disc"},
+      {157, kExpectDarkGrey, "inner ring"}, {158, kExpectDarkGrey, "inner ring"},
+      {161, kExpectWhite, "white ring"},    {163, kExpectWhite, "white ring"},
+      {165, kExpectDarkGrey, "outer ring"}, {170, kExpectBlack, "background right"},
   };
   QWidget window;
   const QImage faces[] = {AnalogClockDisplay(&window).picture(), clockFacePicture(kPreviewSize)};
@@ -184,8 +186,8 @@ TEST(ClockFaceRendering, PreviewHasNoDial) {
   // Where the dial would lie the preview shows the disc, and nothing of the hands.
   const QImage preview = clockFacePicture(kPreviewSize);
   EXPECT_EQ(preview.size(), kPreviewSize);
-  EXPECT_TRUE(ColorNear(preview, DialPoint(0, 0), kLightGrey));
-  EXPECT_TRUE(ColorNear(preview, {87, 164}, kBlack)) << "the extra bottom row is background";
+  EXPECT_TRUE(ColorNear(preview, DialPoint(0, 0), kExpectLightGrey));
+  EXPECT_TRUE(ColorNear(preview, {87, 164}, kExpectBlack)) << "the extra bottom row is background";
 }
 
 }  // namespace

@@ -16,12 +16,11 @@ namespace vorl {
 namespace {
 
 using testing::ColorNear;
+using testing::kExpectBlack;
+using testing::kExpectDarkGrey;
+using testing::kExpectLightGrey;
+using testing::kExpectRed;
 using testing::MatchesReference;
-
-const QColor kBlack(0, 0, 0);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kLightGrey(192, 192, 192);
-const QColor kRed(255, 0, 0);
 
 // The saver's lips style: 5 pixel minute and hour hands in colours 7 and 8, a 2 pixel second hand in 12.
 const ClockStyle kSaverStyle = kLipsClockStyle;
@@ -58,8 +57,8 @@ TEST(LipsClock, PictureSitsUnstretchedAtTheTopLeftOnBlack) {
   const LipsClockDisplay clock(&window);
   ASSERT_EQ(clock.picture().size(), kSurfaceSize);
   EXPECT_EQ(clock.picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 320, 200), lips);
-  EXPECT_TRUE(ColorNear(clock.picture(), {336, 100}, kBlack)) << "right of the picture";
-  EXPECT_TRUE(ColorNear(clock.picture(), {160, 200}, kBlack)) << "below the picture";
+  EXPECT_TRUE(ColorNear(clock.picture(), {336, 100}, kExpectBlack)) << "right of the picture";
+  EXPECT_TRUE(ColorNear(clock.picture(), {160, 200}, kExpectBlack)) << "below the picture";
 }
 
 TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
@@ -67,14 +66,14 @@ TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
   // at 12 and 6 o'clock above and below it. The surface's centre is (168.5, 100.5); the picture's
   // would be (160, 100).
   const int row = SurfacePoint(0, 0).y();
-  const auto right = FirstOfColor(LipsAt({3, 0, 0}), {kSurfaceSize.width() - 1, row}, {-1, 0}, kDarkGrey);
-  const auto left = FirstOfColor(LipsAt({9, 0, 0}), {0, row}, {1, 0}, kDarkGrey);
+  const auto right = FirstOfColor(LipsAt({3, 0, 0}), {kSurfaceSize.width() - 1, row}, {-1, 0}, kExpectDarkGrey);
+  const auto left = FirstOfColor(LipsAt({9, 0, 0}), {0, row}, {1, 0}, kExpectDarkGrey);
   ASSERT_TRUE(right && left) << "no dark grey hour hand on row " << row;
   EXPECT_NEAR((right->x() + left->x() + 1) / 2.0, 168.5, 1.0);
   // At 12 the hour hand lies under the minute and second hands but for its edge column.
   const int column = SurfacePoint(0, 0).x() - 2;
-  const auto top = FirstOfColor(LipsAt({0, 0, 30}), {column, 0}, {0, 1}, kDarkGrey);
-  const auto bottom = FirstOfColor(LipsAt({6, 0, 0}), {column, kSurfaceSize.height() - 1}, {0, -1}, kDarkGrey);
+  const auto top = FirstOfColor(LipsAt({0, 0, 30}), {column, 0}, {0, 1}, kExpectDarkGrey);
+  const auto bottom = FirstOfColor(LipsAt({6, 0, 0}), {column, kSurfaceSize.height() - 1}, {0, -1}, kExpectDarkGrey);
   ASSERT_TRUE(top && bottom) << "no dark grey hour hand in column " << column;
   EXPECT_NEAR((top->y() + bottom->y() + 1) / 2.0, 100.5, 1.0);
 }
@@ -100,16 +99,16 @@ TEST_P(LipsHandPixelTest, HandShowsInTheStylesColour) {
 // pixels beside the second hand's line.
 INSTANTIATE_TEST_SUITE_P(
     Hands, LipsHandPixelTest,
-    ::testing::Values(LipsHandPixel{"HourRightAtThree", {3, 0, 0}, kSaverStyle, 0.6, 0, kDarkGrey},
-                      LipsHandPixel{
-                          "MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kLightGrey},
-                      LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kRed},
-                      LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kRed},
-                      LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kBlack},
-                      LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, kSaverStyle, 1.2, 0, kLightGrey},
-                      LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, kSaverStyle, -1.7, 0, kRed},
-                      LipsHandPixel{"OtherHourColour", {3, 0, 0}, ClockStyle{5, 7, 12, 2, 0}, 0.6, 0, kRed},
-                      LipsHandPixel{"OtherSecondColour", {3, 0, 0}, ClockStyle{5, 7, 8, 2, 8}, 0, -1.5, kDarkGrey}),
+    ::testing::Values(
+        LipsHandPixel{"HourRightAtThree", {3, 0, 0}, kSaverStyle, 0.6, 0, kExpectDarkGrey},
+        LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kExpectLightGrey},
+        LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kExpectRed},
+        LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kExpectRed},
+        LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kExpectBlack},
+        LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, kSaverStyle, 1.2, 0, kExpectLightGrey},
+        LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, kSaverStyle, -1.7, 0, kExpectRed},
+        LipsHandPixel{"OtherHourColour", {3, 0, 0}, ClockStyle{5, 7, 12, 2, 0}, 0.6, 0, kExpectRed},
+        LipsHandPixel{"OtherSecondColour", {3, 0, 0}, ClockStyle{5, 7, 8, 2, 8}, 0, -1.5, kExpectDarkGrey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LipsClock, RedrawClearsBackToTheLips) {

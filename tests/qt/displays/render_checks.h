@@ -18,6 +18,14 @@ inline constexpr int kColorTolerance = 12;
 // How much redder than green a pixel must be to count as part of the light red second hand.
 inline constexpr int kRedMargin = 100;
 
+// The colours the clocks are expected to show, written out here rather than taken from the
+// program's palette, so that a wrong palette entry shows.
+inline const QColor kExpectBlack(0, 0, 0);
+inline const QColor kExpectDarkGrey(128, 128, 128);
+inline const QColor kExpectLightGrey(192, 192, 192);
+inline const QColor kExpectWhite(255, 255, 255);
+inline const QColor kExpectRed(255, 0, 0);
+
 inline std::string Describe(QRgb c) {
   std::ostringstream out;
   out << "(" << qRed(c) << ", " << qGreen(c) << ", " << qBlue(c) << ")";

@@ -227,17 +227,16 @@ TEST_P(SetupLoadTest, ShowsTheStoredChoice) {
   EXPECT_EQ(setup->pathBox->text(), QString::fromUtf8("C:\\pics\\caf\xC3\xA9 .bmp  "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredCodes, SetupLoadTest,
-    ::testing::Values(LoadCase{"LogoCode", "3", {false, false, true, false}},
-                      LoadCase{"LipsCode", "2", {false, true, false, false}},
-                      LoadCase{"CustomCode", "4", {false, false, false, true}},
-                      LoadCase{"EmptyCodeKeepsTheClock", "", {true, false, false, false}},
-                      LoadCase{"UnknownCodeKeepsTheClock", "5", {true, false, false, false}},
-                      LoadCase{"LeadingBlankKeepsTheClock", " 1", {true, false, false, false}},
-                      LoadCase{"TrailingBlankKeepsTheClock", "1 ", {true, false, false, false}},
-                      LoadCase{"BlankBeforeFourKeepsTheClock", " 4", {true, false, false, false}}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StoredCodes, SetupLoadTest,
+                         ::testing::Values(LoadCase{"LogoCode", "3", {false, false, true, false}},
+                                           LoadCase{"LipsCode", "2", {false, true, false, false}},
+                                           LoadCase{"CustomCode", "4", {false, false, false, true}},
+                                           LoadCase{"EmptyCodeKeepsTheClock", "", {true, false, false, false}},
+                                           LoadCase{"UnknownCodeKeepsTheClock", "5", {true, false, false, false}},
+                                           LoadCase{"LeadingBlankKeepsTheClock", " 1", {true, false, false, false}},
+                                           LoadCase{"TrailingBlankKeepsTheClock", "1 ", {true, false, false, false}},
+                                           LoadCase{"BlankBeforeFourKeepsTheClock", " 4", {true, false, false, false}}),
+                         [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupDialogTest, WithoutSettingsItCreatesAnEmptyFileAndClosingLeavesItEmpty) {
   Open();
