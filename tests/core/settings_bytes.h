@@ -1,5 +1,4 @@
-// Settings files byte by byte for the tests: the one record encoder, and files with recognisable bytes around records 3
-// and 4.
+// Settings files byte by byte for tests: the one record encoder and files marked around records 3 and 4.
 #pragma once
 
 #include <gtest/gtest.h>
