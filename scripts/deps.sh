@@ -9,6 +9,10 @@ VORL_PACKAGES=(
   xvfb xdotool x11-utils x11-apps imagemagick python3
 )
 
+# What scripts/package and its test need besides: dpkg-shlibdeps for the dependencies, lintian,
+# desktop-file-validate and man.
+VORL_PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils man-db)
+
 vorl_install_missing() {
   local missing=() pkg
   for pkg in "$@"; do
@@ -21,8 +25,8 @@ vorl_install_missing() {
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]}" >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 || return 1
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update -qq >&2 || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # Configures and builds one build folder: vorl_build DIR [cmake options...]
