@@ -4,7 +4,8 @@
 # made from exactly these rules.
 include(GNUInstallDirs)
 
-# Folders made by the install are 0755 whatever the umask, as Debian policy wants them.
+# Folders made by the install are at most 0755, as Debian policy wants them, even under a
+# permissive umask such as 002; a stricter umask still takes bits away (scripts/package sets 022).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
