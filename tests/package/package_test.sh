@@ -42,14 +42,17 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 
 tmp=$(mktemp -d)
 program=
+installed_here=0
+# A run that stops half-way takes its package away again, so the machine is left as it was.
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
   vorl_stop_xvfb
+  if [ "$installed_here" -eq 1 ] && installed; then "${apt[@]}" purge vorl >/dev/null 2>&1; fi
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-installed() { dpkg-query -W -f='${Status}' vorl 2>/dev/null | grep -q 'install ok installed'; }
+installed() { [ "$(dpkg-query -W -f='${Status}' vorl 2>/dev/null)" = "install ok installed" ]; }
 not_installed() { ! installed; }
 
 # Waits until the program started in the background ends; sets status to its exit status, or to
@@ -81,7 +84,10 @@ shows_clock() {
   read -r w h <<<"$box"
   # A black screen trims to a 1 x 1 remnant; the clock face is 174 x 165 pixels.
   [ "$w" -gt 1 ] && [ "$w" -lt $((WIDTH / 2)) ] && [ "$h" -lt $((HEIGHT / 2)) ] || return 1
-  convert "$shot" -format %c histogram:info:- | grep -qi '#C0C0C0'
+  # Read whole, not piped into grep -q: under pipefail a grep that stops early fails the pipe.
+  local colours
+  colours=$(convert "$shot" -format %c histogram:info:-) || return 1
+  [[ $colours == *'#C0C0C0'* ]]
 }
 
 # Polls screenshots until the clock shows, the program ends or the deadline passes.
@@ -158,6 +164,7 @@ sed 's/^/   /' "$tmp/lintian.log"
 equal "lintian reports no error and no warning" "$lintian_status" 0
 
 echo "== Installing"
+installed_here=1
 if "${apt[@]}" install "$deb" >"$tmp/install.log" 2>&1; then
   pass "apt-get installs the package"
 else
@@ -201,7 +208,14 @@ vorl_start_xvfb "${WIDTH}x${HEIGHT}x24" || { fail "Xvfb starts"; exit 1; }
 xdotool mousemove $((WIDTH - 1)) $((HEIGHT - 1))
 "${run[@]}" /s >"$tmp/out" 2>"$tmp/err" </dev/null &
 program=$!
-check "vorl /s shows the analog clock on a black screen" wait_for_clock
+if wait_for_clock; then
+  pass "vorl /s shows the analog clock on a black screen"
+else
+  fail "vorl /s shows the analog clock on a black screen"
+  # The last screenshot stays for a look at what was shown instead.
+  [ -f "$tmp/saver.png" ] && cp "$tmp/saver.png" "$VORL_ROOT/build-package/saver-failed.png" &&
+    echo "   last screenshot: $VORL_ROOT/build-package/saver-failed.png"
+fi
 equal "vorl /s writes the default settings (four records of 50 bytes)" "$(stat -c %s "$settings/VORL.INI" 2>/dev/null)" 200
 xdotool key a
 wait_exit "$DEADLINE_SECONDS"
@@ -216,7 +230,8 @@ vorl_stop_xvfb
 
 echo "== Manual page and desktop entry"
 equal "man -w vorl finds the installed page" "$(man -w vorl 2>/dev/null)" /usr/share/man/man1/vorl.1.gz
-check "man vorl renders the page" bash -c 'MANWIDTH=80 man vorl 2>/dev/null | grep -q "XSCREENSAVER_WINDOW"'
+page=$(MANWIDTH=80 man vorl 2>/dev/null)
+check "man vorl renders the page" test -n "$page" -a -z "${page##*XSCREENSAVER_WINDOW*}"
 check "the desktop entry is at /usr/share/applications/vorl.desktop" test -f /usr/share/applications/vorl.desktop
 check "desktop-file-validate accepts the installed entry" desktop-file-validate /usr/share/applications/vorl.desktop
 check "the desktop entry opens the settings dialog" grep -qx 'Exec=vorl /c' /usr/share/applications/vorl.desktop
