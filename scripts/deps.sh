@@ -1,5 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages the build and the tests
-# need, running `apt-get update` once and installing only what is missing.
+# Sourced by scripts/run, scripts/test and scripts/package: installs the Debian packages the
+# build and the tests need, running `apt-get update` once and installing only what is missing.
 
 VORL_PACKAGES=(
   cmake g++ make pkg-config

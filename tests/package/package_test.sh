@@ -138,8 +138,7 @@ fi
 check "no vorl package is installed before the test" not_installed
 
 echo "== Building the package"
-deb=$("$VORL_ROOT/scripts/package" 2>"$tmp/package.log")
-if [ $? -ne 0 ] || [ ! -f "$deb" ]; then
+if ! deb=$("$VORL_ROOT/scripts/package" 2>"$tmp/package.log") || [ ! -f "$deb" ]; then
   tail -30 "$tmp/package.log"
   fail "scripts/package makes a package"
   exit 1
