@@ -11,8 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "modes/clock_face.h"
-
 namespace vorl::tools {
 namespace {
 
@@ -45,6 +43,8 @@ constexpr double kSecondTail = 20;
 constexpr double kSecondWidth = 4;
 constexpr double kCapRadius = 9;
 
+// The analog clock's dial grey; written out here, so the icon depends on no header of the program.
+const QColor kDialGrey{192, 192, 192};
 const QColor kWhite{255, 255, 255};
 const QColor kBlack{0, 0, 0};
 const QColor kDarkGrey{128, 128, 128};
@@ -87,7 +87,7 @@ Line Hand(double degrees, double tail, double length, const QColor& colour, doub
 std::vector<Shape> IconShapes() {
   std::vector<Shape> shapes;
   shapes.push_back(Circle{kCentre, kCentre, kRimRadius, kWhite, kBlack, kRimStroke});
-  shapes.push_back(Circle{kCentre, kCentre, kDialRadius, kDialColor, kBlack, kDialStroke});
+  shapes.push_back(Circle{kCentre, kCentre, kDialRadius, kDialGrey, kBlack, kDialStroke});
   for (int hour = 0; hour < 12; ++hour) {
     const bool quarter = hour % 3 == 0;
     const QPointF inner = OnDial(hour * 30, quarter ? kMarkInnerQuarter : kMarkInner);
