@@ -1,5 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages the build and the tests
-# need, running `apt-get update` once and installing only what is missing.
+# Sourced by scripts/run, scripts/test and scripts/package: installs the Debian packages the
+# build and the tests need, running `apt-get update` once and installing only what is missing.
 
 VORL_PACKAGES=(
   cmake g++ make pkg-config
@@ -8,6 +8,10 @@ VORL_PACKAGES=(
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps imagemagick python3
 )
+
+# What scripts/package and its test need besides: dpkg-shlibdeps for the dependencies, lintian,
+# desktop-file-validate and man.
+VORL_PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils man-db)
 
 vorl_install_missing() {
   local missing=() pkg
@@ -21,8 +25,8 @@ vorl_install_missing() {
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]}" >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 || return 1
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update -qq >&2 || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # Configures and builds one build folder: vorl_build DIR [cmake options...]

@@ -1,10 +1,12 @@
-// Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR.
+// Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR, and the
+// program's icon as PNG files at 48 and 256 pixels and as an SVG drawing.
 //
 // Usage: make_assets OUTPUT_DIR
 //
 // The output depends only on this code, the coastline data compiled into it and the Liberation
 // Sans Bold font file, so running it again reproduces the committed files byte for byte.
 #include "tools/bmp_writer.h"
+#include "tools/clock_icon.h"
 #include "tools/lens_flare.h"
 #include "tools/lips_picture.h"
 #include "tools/logo_picture.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     vorl::tools::WriteBmp(out.filePath("numerals.bmp"), vorl::tools::MakeNumeralPanelsPicture(), 8);
     for (int frame = 0; frame < vorl::tools::kLogoFrames; ++frame)
       vorl::tools::WriteBmp(out.filePath(QString("logo%1.bmp").arg(frame)), vorl::tools::MakeLogoFrame(frame), 8);
+    for (int size : {48, 256})
+      vorl::tools::WritePng(out.filePath(QString("icon%1.png").arg(size)), vorl::tools::MakeClockIcon(size));
+    vorl::tools::WriteFileBytes(out.filePath("icon.svg"), vorl::tools::MakeClockIconSvg());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());
     return 1;

@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# The Debian package from build to removal: scripts/package makes it, lintian checks it, apt
+# installs it, the installed program runs its three kinds of command line (an Xvfb of the test's
+# own stands in for the screen), and apt removes it again, leaving none of its files behind.
+#
+# It installs into /usr, so it runs as root (or through sudo). Prints PASS or FAIL for every
+# check and ends with status 1 when one failed.
+#
+# lintian must report no error and no warning. None remain today, not even with --pedantic and
+# --info: the one info tag the plain CPack package had, binary-has-unneeded-section, went away
+# when cmake/VorlStrip.cmake began stripping .comment and .note as dh_strip does.
+set -uo pipefail
+VORL_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+source "$VORL_ROOT/scripts/deps.sh"
+source "$VORL_ROOT/scripts/xvfb.sh"
+
+WIDTH=1280
+HEIGHT=800
+# Long enough for a loaded machine; every wait ends as soon as its condition holds.
+DEADLINE_SECONDS=20
+INSTALLED=/usr/bin/vorl
+
+started=$SECONDS
+failed=0
+pass() { echo "PASS: $1"; }
+fail() { echo "FAIL: $1"; failed=1; }
+# check DESCRIPTION COMMAND...: passes when the command succeeds.
+check() {
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+# equal DESCRIPTION ACTUAL EXPECTED
+equal() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected '$3', got '$2'"; fi; }
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { fail "the package test needs root or sudo"; exit 1; }
+  sudo=(sudo)
+fi
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q)
+
+tmp=$(mktemp -d)
+program=
+installed_here=0
+# A run that stops half-way takes its package away again, so the machine is left as it was.
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  vorl_stop_xvfb
+  if [ "$installed_here" -eq 1 ] && installed; then "${apt[@]}" purge vorl >/dev/null 2>&1; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+installed() { [ "$(dpkg-query -W -f='${Status}' vorl 2>/dev/null)" = "install ok installed" ]; }
+not_installed() { ! installed; }
+
+# Waits until the program started in the background ends; sets status to its exit status, or to
+# "running" when it still runs after SECONDS.
+wait_exit() {
+  local deadline=$((SECONDS + $1))
+  status=running
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if ! kill -0 "$program" 2>/dev/null; then
+      wait "$program"
+      status=$?
+      program=
+      return
+    fi
+    sleep 0.05
+  done
+}
+
+stop_program() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
+  program=
+}
+
+# True when the screenshot shows something that is not black inside an otherwise black screen,
+# and that something holds the analog clock's light grey dial (192, 192, 192).
+shows_clock() {
+  local shot=$1 box
+  box=$(convert "$shot" -bordercolor black -border 1 -fuzz 0 -trim -format '%w %h' info: 2>/dev/null) || return 1
+  read -r w h <<<"$box"
+  # A black screen trims to a 1 x 1 remnant; the clock face is 174 x 165 pixels.
+  [ "$w" -gt 1 ] && [ "$w" -lt $((WIDTH / 2)) ] && [ "$h" -lt $((HEIGHT / 2)) ] || return 1
+  # Read whole, not piped into grep -q: under pipefail a grep that stops early fails the pipe.
+  local colours
+  colours=$(convert "$shot" -format %c histogram:info:-) || return 1
+  [[ $colours == *'#C0C0C0'* ]]
+}
+
+# Polls screenshots until the clock shows, the program ends or the deadline passes.
+wait_for_clock() {
+  local deadline=$((SECONDS + DEADLINE_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$program" 2>/dev/null; do
+    import -window root "$tmp/saver.png" 2>/dev/null && shows_clock "$tmp/saver.png" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_window() {
+  local name=$1 deadline=$((SECONDS + DEADLINE_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$program" 2>/dev/null; do
+    [ -n "$(xdotool search --onlyvisible --name "$name" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Every entry of the package is below /usr, belongs to root and has the usual mode: 0755 for
+# folders and the program, 0644 for every other file.
+contents_are_sane() {
+  local perms owner path bad=0
+  while read -r perms owner _ _ _ path; do
+    case "$path" in
+      ./ | ./usr/*) ;;
+      *) echo "  outside /usr: $path"; bad=1 ;;
+    esac
+    [ "$owner" = 0/0 ] || { echo "  not owned by root: $owner $path"; bad=1; }
+    case "$perms:$path" in
+      d*) [ "$perms" = drwxr-xr-x ] || { echo "  folder mode $perms: $path"; bad=1; } ;;
+      *:./usr/bin/vorl) [ "$perms" = -rwxr-xr-x ] || { echo "  program mode $perms"; bad=1; } ;;
+      *) [ "$perms" = -rw-r--r-- ] || { echo "  file mode $perms: $path"; bad=1; } ;;
+    esac
+  done < <(dpkg-deb --fsys-tarfile "$deb" | tar --numeric-owner -tvf -)
+  return "$bad"
+}
+
+vorl_install_missing "${VORL_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" || { fail "the tools install"; exit 1; }
+
+# A package left by an earlier run would stand in for the one built now.
+if installed; then
+  echo "Removing the vorl package left by an earlier run"
+  "${apt[@]}" purge vorl >/dev/null
+fi
+check "no vorl package is installed before the test" not_installed
+
+echo "== Building the package"
+if ! deb=$("$VORL_ROOT/scripts/package" 2>"$tmp/package.log") || [ ! -f "$deb" ]; then
+  tail -30 "$tmp/package.log"
+  fail "scripts/package makes a package"
+  exit 1
+fi
+pass "scripts/package makes $deb"
+version=$(sed -n 's/^project(vorl VERSION \([0-9.]*\).*/\1/p' "$VORL_ROOT/CMakeLists.txt")
+equal "the package's name" "$(basename "$deb")" "vorl_${version}_$(dpkg --print-architecture).deb"
+equal "the package's version is the project's" "$(dpkg-deb -f "$deb" Version)" "$version"
+equal "the package's section" "$(dpkg-deb -f "$deb" Section)" x11
+check "the package has a maintainer" test -n "$(dpkg-deb -f "$deb" Maintainer)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in fonts-liberation2 libqt6widgets6 libc6; do
+  check "the package depends on $dependency" grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"
+done
+check "the package holds only root's files below /usr, with the usual modes" contents_are_sane
+echo "   package size: $(stat -c %s "$deb") bytes, installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
+
+echo "== lintian"
+lintian --fail-on error,warning --info "$deb" >"$tmp/lintian.log" 2>&1
+lintian_status=$?
+sed 's/^/   /' "$tmp/lintian.log"
+equal "lintian reports no error and no warning" "$lintian_status" 0
+
+echo "== Installing"
+installed_here=1
+if "${apt[@]}" install "$deb" >"$tmp/install.log" 2>&1; then
+  pass "apt-get installs the package"
+else
+  tail -20 "$tmp/install.log"
+  fail "apt-get installs the package"
+  exit 1
+fi
+check "dpkg lists vorl as installed" installed
+dpkg -L vorl >"$tmp/listing"
+# The files only, not the folders, which other packages share.
+while read -r path; do [ -d "$path" ] || echo "$path"; done <"$tmp/listing" >"$tmp/files"
+for path in "$INSTALLED" /usr/share/man/man1/vorl.1.gz /usr/share/applications/vorl.desktop \
+  /usr/share/icons/hicolor/48x48/apps/vorl.png /usr/share/icons/hicolor/256x256/apps/vorl.png \
+  /usr/share/icons/hicolor/scalable/apps/vorl.svg /usr/share/doc/vorl/copyright; do
+  check "the package installed $path" grep -qxF "$path" "$tmp/files"
+done
+check "the program is installed executable" test -x "$INSTALLED"
+equal "vorl on the PATH is the installed program" "$(command -v vorl)" "$INSTALLED"
+
+echo "== The installed program"
+settings=$(mktemp -d "$tmp/config.XXXXXX")
+# The installed program with a settings folder of its own and nothing of the caller's session;
+# env runs it in its own place, so $! of a run in the background is the program itself.
+run=(env -u XSCREENSAVER_WINDOW -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$settings" "$INSTALLED")
+no_display=(env -u DISPLAY "${run[@]:1}")
+for args in "--help" "" "/S" "/p 1234"; do
+  # shellcheck disable=SC2086 # each row is a whole command line, split into its words
+  "${no_display[@]}" $args >"$tmp/out" 2>"$tmp/err" </dev/null
+  code=$?
+  equal "vorl ${args:-(no arguments)} ends with status 0" "$code" 0
+  check "vorl ${args:-(no arguments)} prints nothing" test ! -s "$tmp/out" -a ! -s "$tmp/err"
+done
+check "a command line that ends at once leaves the settings alone" test ! -e "$settings/VORL.INI"
+"${no_display[@]}" /s >/dev/null 2>"$tmp/err" </dev/null
+code=$?
+equal "vorl /s without a display ends with status 1" "$code" 1
+check "vorl /s without a display says why on standard error" test -s "$tmp/err"
+
+vorl_start_xvfb "${WIDTH}x${HEIGHT}x24" || { fail "Xvfb starts"; exit 1; }
+# The pointer rests in a corner the displays never reach, so it cannot end the saver.
+xdotool mousemove $((WIDTH - 1)) $((HEIGHT - 1))
+"${run[@]}" /s >"$tmp/out" 2>"$tmp/err" </dev/null &
+program=$!
+if wait_for_clock; then
+  pass "vorl /s shows the analog clock on a black screen"
+else
+  fail "vorl /s shows the analog clock on a black screen"
+  # The last screenshot stays for a look at what was shown instead.
+  [ -f "$tmp/saver.png" ] && cp "$tmp/saver.png" "$VORL_ROOT/build-package/saver-failed.png" &&
+    echo "   last screenshot: $VORL_ROOT/build-package/saver-failed.png"
+fi
+equal "vorl /s writes the default settings (four records of 50 bytes)" "$(stat -c %s "$settings/VORL.INI" 2>/dev/null)" 200
+xdotool key a
+wait_exit "$DEADLINE_SECONDS"
+equal "a typed key ends vorl /s with status 0" "$status" 0
+stop_program
+
+"${run[@]}" /c >"$tmp/out" 2>"$tmp/err" </dev/null &
+program=$!
+check "vorl /c opens the Screen Saver Setup dialog" wait_for_window "Screen Saver Setup"
+stop_program
+vorl_stop_xvfb
+
+echo "== Manual page and desktop entry"
+equal "man -w vorl finds the installed page" "$(man -w vorl 2>/dev/null)" /usr/share/man/man1/vorl.1.gz
+page=$(MANWIDTH=80 man vorl 2>/dev/null)
+check "man vorl renders the page" test -n "$page" -a -z "${page##*XSCREENSAVER_WINDOW*}"
+check "the desktop entry is at /usr/share/applications/vorl.desktop" test -f /usr/share/applications/vorl.desktop
+check "desktop-file-validate accepts the installed entry" desktop-file-validate /usr/share/applications/vorl.desktop
+check "the desktop entry opens the settings dialog" grep -qx 'Exec=vorl /c' /usr/share/applications/vorl.desktop
+
+echo "== Removing"
+if "${apt[@]}" purge vorl >"$tmp/remove.log" 2>&1; then
+  pass "apt-get removes the package"
+else
+  tail -20 "$tmp/remove.log"
+  fail "apt-get removes the package"
+fi
+check "dpkg no longer lists vorl" not_installed
+left=0
+while read -r path; do
+  if [ -e "$path" ] || [ -L "$path" ]; then
+    echo "   left behind: $path"
+    left=1
+  fi
+done <"$tmp/files"
+equal "none of the package's $(wc -l <"$tmp/files") files is left" "$left" 0
+check "the package's documentation folder is gone" test ! -e /usr/share/doc/vorl
+
+echo "   package test took $((SECONDS - started)) s"
+if [ "$failed" -eq 0 ]; then echo "PASS: package test"; else echo "FAIL: package test"; fi
+exit "$failed"
