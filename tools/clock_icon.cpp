@@ -11,6 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/clock_face_design.h"
+#include "qt/common/colours.h"
+
 namespace vorl::tools {
 namespace {
 
@@ -43,12 +46,12 @@ constexpr double kSecondTail = 20;
 constexpr double kSecondWidth = 4;
 constexpr double kCapRadius = 9;
 
-// The analog clock's dial grey; written out here, so the icon depends on no header of the program.
-const QColor kDialGrey{192, 192, 192};
-const QColor kWhite{255, 255, 255};
-const QColor kBlack{0, 0, 0};
-const QColor kDarkGrey{128, 128, 128};
-const QColor kRed{255, 0, 0};
+// The analog clock's own colours.
+const QColor kDialGrey = paletteQColor(kDialColour);
+const QColor kWhiteRim = paletteQColor(kWhite);
+const QColor kEdge = paletteQColor(kBlack);
+const QColor kMinuteGrey = paletteQColor(kDarkGrey);
+const QColor kRed = paletteQColor(kLightRed);
 
 // A circle filled and outlined; a stroke width of 0 draws no outline.
 struct Circle {
@@ -86,19 +89,19 @@ Line Hand(double degrees, double tail, double length, const QColor& colour, doub
 // The icon from bottom to top.
 std::vector<Shape> IconShapes() {
   std::vector<Shape> shapes;
-  shapes.push_back(Circle{kCentre, kCentre, kRimRadius, kWhite, kBlack, kRimStroke});
-  shapes.push_back(Circle{kCentre, kCentre, kDialRadius, kDialGrey, kBlack, kDialStroke});
+  shapes.push_back(Circle{kCentre, kCentre, kRimRadius, kWhiteRim, kEdge, kRimStroke});
+  shapes.push_back(Circle{kCentre, kCentre, kDialRadius, kDialGrey, kEdge, kDialStroke});
   for (int hour = 0; hour < 12; ++hour) {
     const bool quarter = hour % 3 == 0;
     const QPointF inner = OnDial(hour * 30, quarter ? kMarkInnerQuarter : kMarkInner);
     const QPointF outer = OnDial(hour * 30, kMarkOuter);
-    shapes.push_back(Line{inner.x(), inner.y(), outer.x(), outer.y(), kBlack,
+    shapes.push_back(Line{inner.x(), inner.y(), outer.x(), outer.y(), kEdge,
                           quarter ? kMarkWidthQuarter : kMarkWidth});
   }
-  shapes.push_back(Hand(kHourDegrees, 0, kHourLength, kBlack, kHourWidth));
-  shapes.push_back(Hand(kMinuteDegrees, 0, kMinuteLength, kDarkGrey, kMinuteWidth));
+  shapes.push_back(Hand(kHourDegrees, 0, kHourLength, kEdge, kHourWidth));
+  shapes.push_back(Hand(kMinuteDegrees, 0, kMinuteLength, kMinuteGrey, kMinuteWidth));
   shapes.push_back(Hand(kSecondDegrees, kSecondTail, kSecondLength, kRed, kSecondWidth));
-  shapes.push_back(Circle{kCentre, kCentre, kCapRadius, kBlack, kBlack, 0});
+  shapes.push_back(Circle{kCentre, kCentre, kCapRadius, kEdge, kEdge, 0});
   return shapes;
 }
 
