@@ -1,0 +1,278 @@
+// The custom picture loader over well-formed and damaged bitmaps, and over special files.
+#include "qt/displays/picture_loader.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "core/failure.h"
+#include "tests/core/temp_folder.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/dirty_memory.h"
+
+namespace vorl {
+namespace {
+
+using testing::BmpBytes;
+using testing::BmpSpec;
+using testing::gradient;
+using testing::packRows;
+using testing::bmp;
+
+const QSize kBox(378, 215);
+const std::vector<std::uint32_t> kPalette = {0x102030, 0xFF0000, 0x00FF00, 0x0000FF};
+
+// The picture as the loader should give it: colour(x, y) with y from the top, black where the
+// file has no data (colour gives nothing).
+QImage Expected(int width, int height, const std::function<std::optional<std::uint32_t>(int, int)>& colour) {
+  QImage image(std::min(width, kBox.width()), std::min(height, kBox.height()), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xFF000000 | colour(x, y).value_or(0));
+  return image;
+}
+
+// Bottom-up files: the first stored row is the picture's last.
+std::optional<std::uint32_t> StoredRowsOnly(int x, int y, int height, int storedRows,
+                                            const std::function<std::uint32_t(int, int)>& value) {
+  const int row = height - 1 - y;
+  if (row >= storedRows) return std::nullopt;
+  return value(x, row);
+}
+
+void Paletted(BmpSpec& spec) { spec.palette = kPalette; }
+void Rle8(BmpSpec& spec) {
+  spec.palette = kPalette;
+  spec.compression = testing::kBmpRle8;
+}
+void Rle4(BmpSpec& spec) {
+  spec.palette = kPalette;
+  spec.compression = testing::kBmpRle4;
+}
+
+std::uint32_t PaletteIndex(int x, int row) { return static_cast<std::uint32_t>((x + row) % 4); }
+std::uint32_t TwoColours(int x, int row) { return static_cast<std::uint32_t>((x + row) % 2); }
+
+// Every pixel of a whole file: fromRow(x, row) gives the colour of stored row `row`.
+std::optional<QImage> Whole(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+  return Expected(width, std::abs(height), [=](int x, int y) {
+    return std::optional(colour(x, height < 0 ? y : height - 1 - y));
+  });
+}
+
+std::uint32_t PaletteColour(int x, int row) { return kPalette[PaletteIndex(x, row)]; }
+std::uint32_t TwoColourColour(int x, int row) { return kPalette[TwoColours(x, row)]; }
+
+struct PictureCase {
+  const char* name;
+  std::function<BmpBytes()> file;
+  // Empty: refused. Otherwise the exact picture shown.
+  std::function<std::optional<QImage>()> expected;
+};
+
+void PrintTo(const PictureCase& value, std::ostream* out) { *out << value.name; }
+
+std::optional<QImage> Refused() { return std::nullopt; }
+
+std::optional<QImage> CutShort24Shown() {
+  return Expected(300, 200, [](int x, int y) { return StoredRowsOnly(x, y, 200, 3, gradient); });
+}
+
+std::optional<QImage> CutShort8Shown() {
+  return Expected(300, 200, [](int x, int y) {
+    const auto index = StoredRowsOnly(x, y, 200, 5, PaletteIndex);
+    return index ? std::optional(kPalette[*index]) : std::nullopt;
+  });
+}
+
+// Run-length codes for a 10 x 4 picture: the bottom row has three pixels then an end of line, a
+// delta skips from (2, 1) to (6, 2), and the end of the bitmap comes before the top row. For
+// RLE4 a run's byte holds two colours, here both the same.
+const BmpBytes kSkippingRle8 = {3, 1, 0, 0, 2, 2, 0, 2, 4, 1, 2, 3, 0, 0, 0, 1};
+const BmpBytes kSkippingRle4 = {3, 0x11, 0, 0, 2, 0x22, 0, 2, 4, 1, 2, 0x33, 0, 0, 0, 1};
+
+std::optional<std::uint32_t> SkippingRleColour(int x, int y) {
+  const int row = 3 - y;
+  if (row == 0 && x < 3) return kPalette[1];
+  if (row == 1 && x < 2) return kPalette[2];
+  if (row == 2 && x >= 6 && x < 8) return kPalette[3];
+  return std::nullopt;
+}
+
+const PictureCase kExactCases[] = {
+    {"Whole1Bit",
+     [] {
+       return bmp(21, 9, 1, packRows(21, 9, 1, TwoColours),
+                  [](BmpSpec& spec) { spec.palette = {kPalette[0], kPalette[1]}; });
+     },
+     [] { return Whole(21, 9, TwoColourColour); }},
+    {"Whole4Bit", [] { return bmp(13, 7, 4, packRows(13, 7, 4, PaletteIndex), Paletted); },
+     [] { return Whole(13, 7, PaletteColour); }},
+    {"Whole8Bit", [] { return bmp(13, 7, 8, packRows(13, 7, 8, PaletteIndex), Paletted); },
+     [] { return Whole(13, 7, PaletteColour); }},
+    {"Whole24Bit", [] { return bmp(20, 10, 24, packRows(20, 10, 24, gradient)); },
+     [] { return Whole(20, 10, gradient); }},
+    {"Whole24BitTopDown", [] { return bmp(20, -10, 24, packRows(20, 10, 24, gradient)); },
+     [] { return Whole(20, -10, gradient); }},
+    {"Whole32Bit", [] { return bmp(20, 10, 32, packRows(20, 10, 32, gradient)); },
+     [] { return Whole(20, 10, gradient); }},
+    {"Larger24BitIsCutAtTheBox", [] { return bmp(400, 230, 24, packRows(400, 230, 24, gradient)); },
+     [] { return Whole(400, 230, gradient); }},
+    {"CutShort24Bit", [] { return bmp(300, 200, 24, packRows(300, 3, 24, gradient)); }, CutShort24Shown},
+    {"CutShort8Bit", [] { return bmp(300, 200, 8, packRows(300, 5, 8, PaletteIndex), Paletted); },
+     CutShort8Shown},
+    {"Rle8EndOfLineDeltaAndEarlyEnd", [] { return bmp(10, 4, 8, kSkippingRle8, Rle8); },
+     [] { return Expected(10, 4, SkippingRleColour); }},
+    {"Rle4EndOfLineDeltaAndEarlyEnd", [] { return bmp(10, 4, 4, kSkippingRle4, Rle4); },
+     [] { return Expected(10, 4, SkippingRleColour); }},
+    {"ZeroBytes", [] { return BmpBytes{}; }, Refused},
+    {"OneByte", [] { return BmpBytes{'B'}; }, Refused},
+    {"AbsurdDimensions", [] { return bmp(100000, 100000, 24, packRows(4, 4, 24, gradient)); }, Refused},
+};
+
+// Damaged files whose handling is the reader's choice: refused, or shown with defined pixels.
+struct DamagedCase {
+  const char* name;
+  std::function<BmpBytes()> file;
+  bool paletted;  // when shown, every pixel is black or a colour of kPalette
+};
+
+void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
+
+BmpBytes CutMidRow(int bits, const std::function<void(BmpSpec&)>& lie) {
+  BmpBytes rows = packRows(300, 4, bits, bits == 24 ? gradient : PaletteIndex);
+  rows.resize(rows.size() - 100);
+  return bmp(300, 200, static_cast<std::uint16_t>(bits), rows, lie);
+}
+
+BmpBytes Plain8(const std::function<void(BmpSpec&)>& lie) {
+  return bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpSpec& spec) {
+    Paletted(spec);
+    lie(spec);
+  });
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"Cut24BitMidRow", [] { return CutMidRow(24, {}); }, false},
+    {"Cut8BitMidRow", [] { return CutMidRow(8, Paletted); }, true},
+    {"Rle8CutShort", [] { return bmp(10, 4, 8, {3, 1, 5, 2}, Rle8); }, true},
+    {"Rle4CutShort", [] { return bmp(10, 4, 4, {3, 0x11, 5}, Rle4); }, true},
+    {"Rle8RunPastTheLine", [] { return bmp(10, 4, 8, {255, 1, 255, 2, 0, 1}, Rle8); }, true},
+    {"Rle4RunPastTheLine", [] { return bmp(10, 4, 4, {255, 0x12, 255, 0x21, 0, 1}, Rle4); }, true},
+    {"Rle8DeltaPastTheImage", [] { return bmp(10, 4, 8, {0, 2, 200, 200, 3, 1, 0, 1}, Rle8); }, true},
+    {"Rle8AbsoluteRunPastTheEnd", [] { return bmp(10, 4, 8, {0, 255, 1, 2, 3}, Rle8); }, true},
+    {"Rle4AbsoluteRunPastTheEnd", [] { return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4); }, true},
+    {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
+    {"PaletteLargerThanTheFile", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 256; }); }, true},
+    {"AbsurdPaletteCount", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 0xFFFFFFFF; }); }, true},
+    {"InfoHeaderSizeTooLarge", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 1000; }); }, true},
+    {"InfoHeaderSizeTooSmall", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 13; }); }, true},
+    {"DataOffsetPastTheEnd", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 100000; }); }, true},
+    {"DataOffsetIntoTheHeader", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 10; }); }, true},
+    {"NegativeWidth", [] { return Plain8([](BmpSpec& spec) { spec.width = -30; }); }, true},
+    {"ZeroHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = 0; }); }, true},
+    {"MostNegativeHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = INT32_MIN; }); }, true},
+    {"OddBitCount", [] { return Plain8([](BmpSpec& spec) { spec.bitCount = 7; }); }, true},
+    {"RunLengthWith24Bits", [] { return bmp(10, 4, 24, kSkippingRle8, Rle8); }, false},
+    {"UnknownCompression", [] { return Plain8([](BmpSpec& spec) { spec.compression = 9; }); }, true},
+};
+
+class PictureLoaderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::keepLargeBlocksOnTheHeap(); }
+
+  std::string Write(const BmpBytes& bytes) {
+    const std::filesystem::path path = folder.path() / "picture.bmp";
+    testing::WriteBytes(path, testing::Bytes(bytes.begin(), bytes.end()));
+    return path.string();
+  }
+
+  // Loads twice, the memory filled differently before each; empty when refused both times.
+  std::optional<QImage> LoadTwice(const std::string& path) {
+    std::optional<QImage> first;
+    std::optional<QImage> second;
+    testing::dirtyMemory(0x55);
+    try {
+      first = loadPicture(path, kBox);
+    } catch (const Failure&) {
+    }
+    testing::dirtyMemory(0xAA);
+    try {
+      second = loadPicture(path, kBox);
+    } catch (const Failure&) {
+    }
+    EXPECT_EQ(first.has_value(), second.has_value()) << "refused only once";
+    if (first && second) {
+      EXPECT_TRUE(*first == *second) << "the two loads show different pixels";
+    }
+    return first;
+  }
+
+  testing::TempFolder folder;
+};
+
+class ExactPictures : public PictureLoaderTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(ExactPictures, ShowTheFilesPixelsAndBlackWhereThereAreNone) {
+  const std::optional<QImage> shown = LoadTwice(Write(GetParam().file()));
+  const std::optional<QImage> expected = GetParam().expected();
+  ASSERT_EQ(shown.has_value(), expected.has_value()) << (expected ? "refused" : "shown");
+  if (!expected) return;
+  ASSERT_EQ(shown->size(), expected->size());
+  for (int y = 0; y < expected->height(); ++y)
+    for (int x = 0; x < expected->width(); ++x)
+      ASSERT_EQ(shown->pixel(x, y), expected->pixel(x, y)) << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, ExactPictures, ::testing::ValuesIn(kExactCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedPictures : public PictureLoaderTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPictures, AreRefusedOrShowOnlyDefinedPixels) {
+  const std::optional<QImage> shown = LoadTwice(Write(GetParam().file()));
+  if (!shown || !GetParam().paletted) return;
+  for (int y = 0; y < shown->height(); ++y)
+    for (int x = 0; x < shown->width(); ++x) {
+      const QRgb pixel = shown->pixel(x, y) & 0xFFFFFF;
+      ASSERT_TRUE(pixel == 0 || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
+          << "colour " << std::hex << pixel << " at " << std::dec << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, DamagedPictures, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Opening a named pipe for reading waits for a writer; the loader must not.
+TEST_F(PictureLoaderTest, NamedPipeIsRefusedWithoutWaiting) {
+  const std::filesystem::path pipe = folder.path() / "pipe.bmp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto load = std::async(std::launch::async, [&] { return loadPicture(pipe.string(), kBox); });
+  if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Releases the waiting open so that the test can end.
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    FAIL() << "the loader waits on a named pipe";
+  }
+  try {
+    load.get();
+    FAIL() << "a named pipe was loaded";
+  } catch (const Failure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("not a regular file"), std::string::npos) << failure.what();
+  }
+}
+
+TEST_F(PictureLoaderTest, FolderAndMissingFileAreRefusedAndTheEmptyPathIsEmpty) {
+  EXPECT_THROW(loadPicture(folder.path().string(), kBox), Failure);
+  EXPECT_THROW(loadPicture((folder.path() / "missing.bmp").string(), kBox), Failure);
+  EXPECT_TRUE(loadPicture("", kBox).isNull());
+}
+
+}  // namespace
+}  // namespace vorl
