@@ -15,6 +15,7 @@
 
 #include "core/saver_start.h"
 #include "core/settings_file.h"
+#include "core/setup_settings.h"
 #include "tests/core/fake_displays.h"
 #include "tests/core/temp_folder.h"
 
@@ -129,6 +130,20 @@ TEST_F(ReadOnlySettings, OnlyTheFallbackThatMustWriteFails) {
   }
   EXPECT_EQ(displays.shown, "box ");
   EXPECT_EQ(ReadBytes(path), Settings("4", "missing.bmp"));
+}
+
+// The setup dialog reads the file and shows it; only its save has to write, and reports that.
+TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
+  MakeReadOnly(Settings("2", "x.bmp"));
+  SettingsFile settings(path);
+  EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{2, "x.bmp"}));
+  try {
+    (void)saveSetupChoice(settings, SetupChoice{3, "y.bmp"});
+    ADD_FAILURE() << "the save passed";
+  } catch (const SettingsError& error) {
+    EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
+  }
+  EXPECT_EQ(ReadBytes(path), Settings("2", "x.bmp"));
 }
 
 }  // namespace
