@@ -19,10 +19,11 @@ inline void keepLargeBlocksOnTheHeap() {
   mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
 }
 
-// Blocks of many sizes, filled with pattern and freed again; then the stack below the caller.
-inline void dirtyMemory(std::uint8_t pattern) {
+// Blocks of many sizes up to largest bytes, filled with pattern and freed again; then the stack
+// below the caller.
+inline void dirtyMemory(std::uint8_t pattern, std::size_t largest = std::size_t{8} << 20) {
   std::vector<void*> blocks;
-  for (std::size_t size = 64; size <= std::size_t{8} << 20; size *= 2)
+  for (std::size_t size = 64; size <= largest; size *= 2)
     for (int copy = 0; copy < 3; ++copy)
       if (void* block = std::malloc(size)) {
         std::memset(block, pattern, size);
