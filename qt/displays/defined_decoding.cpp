@@ -77,17 +77,19 @@ bool differs(const QImage& a, const QImage& b, int x, int y) {
 
 }  // namespace
 
-QImage decodeDefined(const QByteArray& bytes, const std::string& path) {
+QImage decodeDefined(const QByteArray& bytes, const std::string& path, QSize keep) {
   // Decoded over all-zero and all-one bytes: a pixel the file holds comes out the same both
   // times, and one it leaves out keeps the two different fills.
   const Shape shape = shapeOf(bytes, path);
   const QImage zeros = decodeOnce(bytes, shape, 0x00, path);
   const QImage ones = decodeOnce(bytes, shape, 0xFF, path);
-  QImage shown = zeros.convertToFormat(zeros.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const QRect kept = QRect(QPoint(0, 0), keep).intersected(zeros.rect());
+  QImage shown = zeros.copy(kept).convertToFormat(zeros.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                          : QImage::Format_RGB32);
   if (shown.isNull()) refuse(path, "the picture is too large");
-  for (int y = 0; y < zeros.height(); ++y) {
+  for (int y = 0; y < shown.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-    for (int x = 0; x < zeros.width(); ++x)
+    for (int x = 0; x < shown.width(); ++x)
       if (differs(zeros, ones, x, y)) line[x] = kBlack;
   }
   return shown;
