@@ -45,7 +45,8 @@ Shape shapeOf(const QByteArray& bytes, const std::string& path) {
 
 // A picture of the given shape, every byte set to fill.
 QImage prepared(const Shape& shape, uchar fill, const std::string& path) {
-  const qint64 bits = qint64(shape.size.width()) * shape.size.height() * QImage::toPixelFormat(shape.format).bitsPerPixel();
+  const qint64 bits =
+      qint64(shape.size.width()) * shape.size.height() * QImage::toPixelFormat(shape.format).bitsPerPixel();
   if (bits / 8 > qint64(kAllocationLimitMb) * 1024 * 1024) refuse(path, "the picture is too large");
   QImage image(shape.size, shape.format);
   if (image.isNull()) refuse(path, "the picture is too large");
@@ -84,8 +85,8 @@ QImage decodeDefined(const QByteArray& bytes, const std::string& path, QSize kee
   const QImage zeros = decodeOnce(bytes, shape, 0x00, path);
   const QImage ones = decodeOnce(bytes, shape, 0xFF, path);
   const QRect kept = QRect(QPoint(0, 0), keep).intersected(zeros.rect());
-  QImage shown = zeros.copy(kept).convertToFormat(zeros.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                          : QImage::Format_RGB32);
+  QImage shown =
+      zeros.copy(kept).convertToFormat(zeros.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (shown.isNull()) refuse(path, "the picture is too large");
   for (int y = 0; y < shown.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));

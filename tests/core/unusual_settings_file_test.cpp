@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
-#include <optional>
-#include <chrono>
 #include <future>
+#include <optional>
 
 #include "core/saver_start.h"
 #include "core/settings_file.h"

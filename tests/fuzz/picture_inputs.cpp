@@ -7,8 +7,8 @@
 namespace vorl::fuzz {
 namespace {
 
-using testing::BmpSpec;
 using testing::bmp;
+using testing::BmpSpec;
 using testing::gradient;
 using testing::packRows;
 
@@ -31,7 +31,10 @@ std::vector<Bytes> seeds() {
   Bytes cut = packRows(40, 30, 24, gradient);
   cut.resize(cut.size() / 3);
   return {
-      bmp(17, 9, 1, packRows(17, 9, 1, index2), [](BmpSpec& s) { s.palette = {0x000000, 0xFFFFFF}; }),
+      bmp(17, 9, 1, packRows(17, 9, 1, index2),
+          [](BmpSpec& s) {
+            s.palette = {0x000000, 0xFFFFFF};
+          }),
       bmp(17, 9, 4, packRows(17, 9, 4, index4), paletted),
       bmp(17, 9, 8, packRows(17, 9, 8, index4), paletted),
       bmp(17, 9, 24, packRows(17, 9, 24, gradient)),
@@ -41,10 +44,11 @@ std::vector<Bytes> seeds() {
       bmp(12, 5, 4, rle4, [](BmpSpec& s) { rle(s, testing::kBmpRle4); }),
       bmp(40, 30, 24, cut),
       bmp(40, 30, 8, packRows(40, 3, 8, index4), paletted),
-      bmp(17, 9, 8, packRows(17, 9, 8, index4), [](BmpSpec& s) {
-        paletted(s);
-        s.colorsUsed = 256;
-      }),
+      bmp(17, 9, 8, packRows(17, 9, 8, index4),
+          [](BmpSpec& s) {
+            paletted(s);
+            s.colorsUsed = 256;
+          }),
   };
 }
 

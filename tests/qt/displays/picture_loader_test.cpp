@@ -21,11 +21,11 @@
 namespace vorl {
 namespace {
 
+using testing::bmp;
 using testing::BmpBytes;
 using testing::BmpSpec;
 using testing::gradient;
 using testing::packRows;
-using testing::bmp;
 
 const QSize kBox(378, 215);
 const std::vector<std::uint32_t> kPalette = {0x102030, 0xFF0000, 0x00FF00, 0x0000FF};
@@ -62,9 +62,8 @@ std::uint32_t TwoColours(int x, int row) { return static_cast<std::uint32_t>((x 
 
 // Every pixel of a whole file: fromRow(x, row) gives the colour of stored row `row`.
 std::optional<QImage> Whole(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
-  return Expected(width, std::abs(height), [=](int x, int y) {
-    return std::optional(colour(x, height < 0 ? y : height - 1 - y));
-  });
+  return Expected(width, std::abs(height),
+                  [=](int x, int y) { return std::optional(colour(x, height < 0 ? y : height - 1 - y)); });
 }
 
 std::uint32_t PaletteColour(int x, int row) { return kPalette[PaletteIndex(x, row)]; }
@@ -109,8 +108,9 @@ std::optional<std::uint32_t> SkippingRleColour(int x, int y) {
 const PictureCase kExactCases[] = {
     {"Whole1Bit",
      [] {
-       return bmp(21, 9, 1, packRows(21, 9, 1, TwoColours),
-                  [](BmpSpec& spec) { spec.palette = {kPalette[0], kPalette[1]}; });
+       return bmp(21, 9, 1, packRows(21, 9, 1, TwoColours), [](BmpSpec& spec) {
+         spec.palette = {kPalette[0], kPalette[1]};
+       });
      },
      [] { return Whole(21, 9, TwoColourColour); }},
     {"Whole4Bit", [] { return bmp(13, 7, 4, packRows(13, 7, 4, PaletteIndex), Paletted); },
@@ -126,8 +126,7 @@ const PictureCase kExactCases[] = {
     {"Larger24BitIsCutAtTheBox", [] { return bmp(400, 230, 24, packRows(400, 230, 24, gradient)); },
      [] { return Whole(400, 230, gradient); }},
     {"CutShort24Bit", [] { return bmp(300, 200, 24, packRows(300, 3, 24, gradient)); }, CutShort24Shown},
-    {"CutShort8Bit", [] { return bmp(300, 200, 8, packRows(300, 5, 8, PaletteIndex), Paletted); },
-     CutShort8Shown},
+    {"CutShort8Bit", [] { return bmp(300, 200, 8, packRows(300, 5, 8, PaletteIndex), Paletted); }, CutShort8Shown},
     {"Rle8EndOfLineDeltaAndEarlyEnd", [] { return bmp(10, 4, 8, kSkippingRle8, Rle8); },
      [] { return Expected(10, 4, SkippingRleColour); }},
     {"Rle4EndOfLineDeltaAndEarlyEnd", [] { return bmp(10, 4, 4, kSkippingRle4, Rle4); },
@@ -162,13 +161,41 @@ BmpBytes Plain8(const std::function<void(BmpSpec&)>& lie) {
 const DamagedCase kDamagedCases[] = {
     {"Cut24BitMidRow", [] { return CutMidRow(24, {}); }, false},
     {"Cut8BitMidRow", [] { return CutMidRow(8, Paletted); }, true},
-    {"Rle8CutShort", [] { return bmp(10, 4, 8, {3, 1, 5, 2}, Rle8); }, true},
-    {"Rle4CutShort", [] { return bmp(10, 4, 4, {3, 0x11, 5}, Rle4); }, true},
-    {"Rle8RunPastTheLine", [] { return bmp(10, 4, 8, {255, 1, 255, 2, 0, 1}, Rle8); }, true},
-    {"Rle4RunPastTheLine", [] { return bmp(10, 4, 4, {255, 0x12, 255, 0x21, 0, 1}, Rle4); }, true},
-    {"Rle8DeltaPastTheImage", [] { return bmp(10, 4, 8, {0, 2, 200, 200, 3, 1, 0, 1}, Rle8); }, true},
-    {"Rle8AbsoluteRunPastTheEnd", [] { return bmp(10, 4, 8, {0, 255, 1, 2, 3}, Rle8); }, true},
-    {"Rle4AbsoluteRunPastTheEnd", [] { return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4); }, true},
+    {"Rle8CutShort",
+     [] {
+       return bmp(10, 4, 8, {3, 1, 5, 2}, Rle8);
+     },
+     true},
+    {"Rle4CutShort",
+     [] {
+       return bmp(10, 4, 4, {3, 0x11, 5}, Rle4);
+     },
+     true},
+    {"Rle8RunPastTheLine",
+     [] {
+       return bmp(10, 4, 8, {255, 1, 255, 2, 0, 1}, Rle8);
+     },
+     true},
+    {"Rle4RunPastTheLine",
+     [] {
+       return bmp(10, 4, 4, {255, 0x12, 255, 0x21, 0, 1}, Rle4);
+     },
+     true},
+    {"Rle8DeltaPastTheImage",
+     [] {
+       return bmp(10, 4, 8, {0, 2, 200, 200, 3, 1, 0, 1}, Rle8);
+     },
+     true},
+    {"Rle8AbsoluteRunPastTheEnd",
+     [] {
+       return bmp(10, 4, 8, {0, 255, 1, 2, 3}, Rle8);
+     },
+     true},
+    {"Rle4AbsoluteRunPastTheEnd",
+     [] {
+       return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4);
+     },
+     true},
     {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
     {"PaletteLargerThanTheFile", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 256; }); }, true},
     {"AbsurdPaletteCount", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 0xFFFFFFFF; }); }, true},
