@@ -196,6 +196,17 @@ const DamagedCase kDamagedCases[] = {
        return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4);
      },
      true},
+    // The file ends where a run's colour or an odd absolute run's last byte should be.
+    {"Rle8RunWithoutItsColour",
+     [] {
+       return bmp(10, 4, 8, {3, 1, 5}, Rle8);
+     },
+     true},
+    {"Rle4OddAbsoluteRunCutShort",
+     [] {
+       return bmp(10, 4, 4, {0, 5, 0x12, 0x30}, Rle4);
+     },
+     true},
     {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
     {"PaletteLargerThanTheFile", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 256; }); }, true},
     {"AbsurdPaletteCount", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 0xFFFFFFFF; }); }, true},
