@@ -54,15 +54,26 @@ QImage prepared(const Shape& shape, uchar fill, const std::string& path) {
   return image;
 }
 
-// One decode into a picture prefilled with fill. Qt's readers decode into the picture they are
-// given when its size and format fit, and write only the pixels the file holds; a reader that
-// made a picture of its own instead would leave the rest to the allocator, so that is refused.
+// The bytes that follow the file in one decode. Qt's bitmap reader does not check every read of
+// a run-length code: at the end of the data it would take a pixel from an uninitialised
+// variable. Past the file's end it reads this tail instead, long enough for any run-length
+// stream to end its rows (zeros are end-of-line codes) or reach the end of every line (0xFF
+// runs) before the tail runs out. Pixels taken from the tail differ between the two decodes.
+QByteArray withTail(const QByteArray& bytes, const Shape& shape, uchar fill) {
+  const qsizetype tail = 2 * (qsizetype(shape.size.width()) + shape.size.height()) + 1024;
+  return bytes + QByteArray(tail, static_cast<char>(fill));
+}
+
+// One decode into a picture prefilled with fill, the file followed by a tail of fill. Qt's
+// readers decode into the picture they are given when its size and format fit, and write only
+// the pixels the data holds; a reader that made a picture of its own instead would leave the
+// rest to the allocator, so that is refused.
 QImage decodeOnce(const QByteArray& bytes, const Shape& shape, uchar fill, const std::string& path) {
   QImage image = prepared(shape, fill, path);
   const uchar* const before = image.constBits();
   QBuffer buffer;
   QImageReader reader;
-  openReader(buffer, reader, bytes);
+  openReader(buffer, reader, withTail(bytes, shape, fill));
   if (!reader.read(&image)) refuse(path, reader.errorString());
   if (image.constBits() != before || image.size() != shape.size || image.format() != shape.format)
     refuse(path, "the reader did not decode into the prepared picture");
@@ -79,8 +90,8 @@ bool differs(const QImage& a, const QImage& b, int x, int y) {
 }  // namespace
 
 QImage decodeDefined(const QByteArray& bytes, const std::string& path, QSize keep) {
-  // Decoded over all-zero and all-one bytes: a pixel the file holds comes out the same both
-  // times, and one it leaves out keeps the two different fills.
+  // Decoded over all-zero and all-one bytes, with tails of the same: a pixel the file holds
+  // comes out the same both times, and one it leaves out keeps the two different fills.
   const Shape shape = shapeOf(bytes, path);
   const QImage zeros = decodeOnce(bytes, shape, 0x00, path);
   const QImage ones = decodeOnce(bytes, shape, 0xFF, path);

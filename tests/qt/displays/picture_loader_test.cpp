@@ -105,6 +105,12 @@ std::optional<std::uint32_t> SkippingRleColour(int x, int y) {
   return std::nullopt;
 }
 
+// Palette colours of the first stored row of a 4-row picture, black after them and above.
+std::optional<std::uint32_t> BottomRowOnly(int x, int y, std::vector<int> indexes) {
+  if (y != 3 || x >= static_cast<int>(indexes.size())) return std::nullopt;
+  return kPalette[static_cast<std::size_t>(indexes[static_cast<std::size_t>(x)])];
+}
+
 const PictureCase kExactCases[] = {
     {"Whole1Bit",
      [] {
@@ -131,6 +137,21 @@ const PictureCase kExactCases[] = {
      [] { return Expected(10, 4, SkippingRleColour); }},
     {"Rle4EndOfLineDeltaAndEarlyEnd", [] { return bmp(10, 4, 4, kSkippingRle4, Rle4); },
      [] { return Expected(10, 4, SkippingRleColour); }},
+    // The file ends where a run's colour or an odd absolute run's last byte should be.
+    {"Rle8RunWithoutItsColour",
+     [] {
+       return bmp(10, 4, 8, {3, 1, 5}, Rle8);
+     },
+     [] { return Expected(10, 4, [](int x, int y) {
+            return BottomRowOnly(x, y, {1, 1, 1});
+          }); }},
+    {"Rle4OddAbsoluteRunCutShort",
+     [] {
+       return bmp(10, 4, 4, {0, 5, 0x12, 0x30}, Rle4);
+     },
+     [] { return Expected(10, 4, [](int x, int y) {
+            return BottomRowOnly(x, y, {1, 2, 3, 0});
+          }); }},
     {"ZeroBytes", [] { return BmpBytes{}; }, Refused},
     {"OneByte", [] { return BmpBytes{'B'}; }, Refused},
     {"AbsurdDimensions", [] { return bmp(100000, 100000, 24, packRows(4, 4, 24, gradient)); }, Refused},
@@ -194,17 +215,6 @@ const DamagedCase kDamagedCases[] = {
     {"Rle4AbsoluteRunPastTheEnd",
      [] {
        return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4);
-     },
-     true},
-    // The file ends where a run's colour or an odd absolute run's last byte should be.
-    {"Rle8RunWithoutItsColour",
-     [] {
-       return bmp(10, 4, 8, {3, 1, 5}, Rle8);
-     },
-     true},
-    {"Rle4OddAbsoluteRunCutShort",
-     [] {
-       return bmp(10, 4, 4, {0, 5, 0x12, 0x30}, Rle4);
      },
      true},
     {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
