@@ -1,22 +1,17 @@
-// The custom picture loader over well-formed and damaged bitmaps, and over special files.
-#include "qt/displays/picture_loader.h"
-
+// The custom picture loader over well-formed and damaged bitmaps whose every pixel is known, and
+// over files that are no pictures at all.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <optional>
 #include <string>
 
-#include "core/failure.h"
-#include "tests/core/temp_folder.h"
-#include "tests/support/bmp_writer.h"
-#include "tests/support/dirty_memory.h"
+#include "tests/qt/displays/picture_loader_fixture.h"
 
 namespace vorl {
 namespace {
@@ -25,10 +20,14 @@ using testing::bmp;
 using testing::BmpBytes;
 using testing::BmpSpec;
 using testing::gradient;
+using testing::kBox;
+using testing::kPalette;
 using testing::packRows;
-
-const QSize kBox(378, 215);
-const std::vector<std::uint32_t> kPalette = {0x102030, 0xFF0000, 0x00FF00, 0x0000FF};
+using testing::Paletted;
+using testing::PaletteIndex;
+using testing::PictureLoaderTest;
+using testing::Rle4;
+using testing::Rle8;
 
 // The picture as the loader should give it: colour(x, y) with y from the top, black where the
 // file has no data (colour gives nothing).
@@ -47,17 +46,6 @@ std::optional<std::uint32_t> StoredRowsOnly(int x, int y, int height, int stored
   return value(x, row);
 }
 
-void Paletted(BmpSpec& spec) { spec.palette = kPalette; }
-void Rle8(BmpSpec& spec) {
-  spec.palette = kPalette;
-  spec.compression = testing::kBmpRle8;
-}
-void Rle4(BmpSpec& spec) {
-  spec.palette = kPalette;
-  spec.compression = testing::kBmpRle4;
-}
-
-std::uint32_t PaletteIndex(int x, int row) { return static_cast<std::uint32_t>((x + row) % 4); }
 std::uint32_t TwoColours(int x, int row) { return static_cast<std::uint32_t>((x + row) % 2); }
 
 // Every pixel of a whole file: fromRow(x, row) gives the colour of stored row `row`.
@@ -157,115 +145,6 @@ const PictureCase kExactCases[] = {
     {"AbsurdDimensions", [] { return bmp(100000, 100000, 24, packRows(4, 4, 24, gradient)); }, Refused},
 };
 
-// Damaged files whose handling is the reader's choice: refused, or shown with defined pixels.
-struct DamagedCase {
-  const char* name;
-  std::function<BmpBytes()> file;
-  bool paletted;  // when shown, every pixel is black or a colour of kPalette
-};
-
-void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
-
-BmpBytes CutMidRow(int bits, const std::function<void(BmpSpec&)>& lie) {
-  BmpBytes rows = packRows(300, 4, bits, bits == 24 ? gradient : PaletteIndex);
-  rows.resize(rows.size() - 100);
-  return bmp(300, 200, static_cast<std::uint16_t>(bits), rows, lie);
-}
-
-BmpBytes Plain8(const std::function<void(BmpSpec&)>& lie) {
-  return bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpSpec& spec) {
-    Paletted(spec);
-    lie(spec);
-  });
-}
-
-const DamagedCase kDamagedCases[] = {
-    {"Cut24BitMidRow", [] { return CutMidRow(24, {}); }, false},
-    {"Cut8BitMidRow", [] { return CutMidRow(8, Paletted); }, true},
-    {"Rle8CutShort",
-     [] {
-       return bmp(10, 4, 8, {3, 1, 5, 2}, Rle8);
-     },
-     true},
-    {"Rle4CutShort",
-     [] {
-       return bmp(10, 4, 4, {3, 0x11, 5}, Rle4);
-     },
-     true},
-    {"Rle8RunPastTheLine",
-     [] {
-       return bmp(10, 4, 8, {255, 1, 255, 2, 0, 1}, Rle8);
-     },
-     true},
-    {"Rle4RunPastTheLine",
-     [] {
-       return bmp(10, 4, 4, {255, 0x12, 255, 0x21, 0, 1}, Rle4);
-     },
-     true},
-    {"Rle8DeltaPastTheImage",
-     [] {
-       return bmp(10, 4, 8, {0, 2, 200, 200, 3, 1, 0, 1}, Rle8);
-     },
-     true},
-    {"Rle8AbsoluteRunPastTheEnd",
-     [] {
-       return bmp(10, 4, 8, {0, 255, 1, 2, 3}, Rle8);
-     },
-     true},
-    {"Rle4AbsoluteRunPastTheEnd",
-     [] {
-       return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4);
-     },
-     true},
-    {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
-    {"PaletteLargerThanTheFile", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 256; }); }, true},
-    {"AbsurdPaletteCount", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 0xFFFFFFFF; }); }, true},
-    {"InfoHeaderSizeTooLarge", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 1000; }); }, true},
-    {"InfoHeaderSizeTooSmall", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 13; }); }, true},
-    {"DataOffsetPastTheEnd", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 100000; }); }, true},
-    {"DataOffsetIntoTheHeader", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 10; }); }, true},
-    {"NegativeWidth", [] { return Plain8([](BmpSpec& spec) { spec.width = -30; }); }, true},
-    {"ZeroHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = 0; }); }, true},
-    {"MostNegativeHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = INT32_MIN; }); }, true},
-    {"OddBitCount", [] { return Plain8([](BmpSpec& spec) { spec.bitCount = 7; }); }, true},
-    {"RunLengthWith24Bits", [] { return bmp(10, 4, 24, kSkippingRle8, Rle8); }, false},
-    {"UnknownCompression", [] { return Plain8([](BmpSpec& spec) { spec.compression = 9; }); }, true},
-};
-
-class PictureLoaderTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { testing::keepLargeBlocksOnTheHeap(); }
-
-  std::string Write(const BmpBytes& bytes) {
-    const std::filesystem::path path = folder.path() / "picture.bmp";
-    testing::WriteBytes(path, testing::Bytes(bytes.begin(), bytes.end()));
-    return path.string();
-  }
-
-  // Loads twice, the memory filled differently before each; empty when refused both times.
-  std::optional<QImage> LoadTwice(const std::string& path) {
-    std::optional<QImage> first;
-    std::optional<QImage> second;
-    testing::dirtyMemory(0x55);
-    try {
-      first = loadPicture(path, kBox);
-    } catch (const Failure&) {
-    }
-    testing::dirtyMemory(0xAA);
-    try {
-      second = loadPicture(path, kBox);
-    } catch (const Failure&) {
-    }
-    EXPECT_EQ(first.has_value(), second.has_value()) << "refused only once";
-    if (first && second) {
-      EXPECT_TRUE(*first == *second) << "the two loads show different pixels";
-    }
-    return first;
-  }
-
-  testing::TempFolder folder;
-};
-
 class ExactPictures : public PictureLoaderTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(ExactPictures, ShowTheFilesPixelsAndBlackWhereThereAreNone) {
@@ -280,22 +159,6 @@ TEST_P(ExactPictures, ShowTheFilesPixelsAndBlackWhereThereAreNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmaps, ExactPictures, ::testing::ValuesIn(kExactCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class DamagedPictures : public PictureLoaderTest, public ::testing::WithParamInterface<DamagedCase> {};
-
-TEST_P(DamagedPictures, AreRefusedOrShowOnlyDefinedPixels) {
-  const std::optional<QImage> shown = LoadTwice(Write(GetParam().file()));
-  if (!shown || !GetParam().paletted) return;
-  for (int y = 0; y < shown->height(); ++y)
-    for (int x = 0; x < shown->width(); ++x) {
-      const QRgb pixel = shown->pixel(x, y) & 0xFFFFFF;
-      ASSERT_TRUE(pixel == 0 || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
-          << "colour " << std::hex << pixel << " at " << std::dec << x << ", " << y;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Bitmaps, DamagedPictures, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Opening a named pipe for reading waits for a writer; the loader must not.
