@@ -8,7 +8,7 @@ namespace vorl::fuzz {
 namespace {
 
 using testing::bmp;
-using testing::BmpSpec;
+using testing::BmpLayout;
 using testing::gradient;
 using testing::packRows;
 
@@ -17,10 +17,10 @@ constexpr std::size_t kHeaderBytes = 54;
 std::uint32_t index4(int x, int row) { return static_cast<std::uint32_t>((x + 2 * row) % 4); }
 std::uint32_t index2(int x, int row) { return static_cast<std::uint32_t>((x + row) % 2); }
 
-void paletted(BmpSpec& spec) { spec.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}; }
-void rle(BmpSpec& spec, std::uint32_t coding) {
-  paletted(spec);
-  spec.compression = coding;
+void paletted(BmpLayout& layout) { layout.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}; }
+void rle(BmpLayout& layout, std::uint32_t coding) {
+  paletted(layout);
+  layout.compression = coding;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::vector<Bytes> seeds() {
   cut.resize(cut.size() / 3);
   return {
       bmp(17, 9, 1, packRows(17, 9, 1, index2),
-          [](BmpSpec& s) {
+          [](BmpLayout& s) {
             s.palette = {0x000000, 0xFFFFFF};
           }),
       bmp(17, 9, 4, packRows(17, 9, 4, index4), paletted),
@@ -40,12 +40,12 @@ std::vector<Bytes> seeds() {
       bmp(17, 9, 24, packRows(17, 9, 24, gradient)),
       bmp(17, -9, 24, packRows(17, 9, 24, gradient)),
       bmp(17, 9, 32, packRows(17, 9, 32, gradient)),
-      bmp(12, 5, 8, rle8, [](BmpSpec& s) { rle(s, testing::kBmpRle8); }),
-      bmp(12, 5, 4, rle4, [](BmpSpec& s) { rle(s, testing::kBmpRle4); }),
+      bmp(12, 5, 8, rle8, [](BmpLayout& s) { rle(s, testing::kBmpRle8); }),
+      bmp(12, 5, 4, rle4, [](BmpLayout& s) { rle(s, testing::kBmpRle4); }),
       bmp(40, 30, 24, cut),
       bmp(40, 30, 8, packRows(40, 3, 8, index4), paletted),
       bmp(17, 9, 8, packRows(17, 9, 8, index4),
-          [](BmpSpec& s) {
+          [](BmpLayout& s) {
             paletted(s);
             s.colorsUsed = 256;
           }),

@@ -18,43 +18,43 @@ void put32(BmpBytes& out, std::uint32_t value) {
 
 }  // namespace
 
-BmpBytes writeBmp(const BmpSpec& spec) {
-  const auto paletteBytes = static_cast<std::uint32_t>(spec.palette.size() * 4);
-  const std::uint32_t offset = spec.dataOffset.value_or(kFileHeaderSize + kInfoHeaderSize + paletteBytes);
+BmpBytes writeBmp(const BmpLayout& layout) {
+  const auto paletteBytes = static_cast<std::uint32_t>(layout.palette.size() * 4);
+  const std::uint32_t offset = layout.dataOffset.value_or(kFileHeaderSize + kInfoHeaderSize + paletteBytes);
   BmpBytes out{'B', 'M'};
-  put32(out, offset + static_cast<std::uint32_t>(spec.data.size()));
+  put32(out, offset + static_cast<std::uint32_t>(layout.data.size()));
   put32(out, 0);
   put32(out, offset);
-  put32(out, spec.infoHeaderSize.value_or(kInfoHeaderSize));
-  put32(out, static_cast<std::uint32_t>(spec.width));
-  put32(out, static_cast<std::uint32_t>(spec.height));
+  put32(out, layout.infoHeaderSize.value_or(kInfoHeaderSize));
+  put32(out, static_cast<std::uint32_t>(layout.width));
+  put32(out, static_cast<std::uint32_t>(layout.height));
   put16(out, 1);
-  put16(out, spec.bitCount);
-  put32(out, spec.compression);
-  put32(out, static_cast<std::uint32_t>(spec.data.size()));
+  put16(out, layout.bitCount);
+  put32(out, layout.compression);
+  put32(out, static_cast<std::uint32_t>(layout.data.size()));
   put32(out, 2835);  // 72 dots an inch
   put32(out, 2835);
-  put32(out, spec.colorsUsed.value_or(static_cast<std::uint32_t>(spec.palette.size())));
+  put32(out, layout.colorsUsed.value_or(static_cast<std::uint32_t>(layout.palette.size())));
   put32(out, 0);
-  for (const std::uint32_t rgb : spec.palette) {
+  for (const std::uint32_t rgb : layout.palette) {
     out.push_back(static_cast<std::uint8_t>(rgb));
     out.push_back(static_cast<std::uint8_t>(rgb >> 8));
     out.push_back(static_cast<std::uint8_t>(rgb >> 16));
     out.push_back(0);
   }
-  out.insert(out.end(), spec.data.begin(), spec.data.end());
+  out.insert(out.end(), layout.data.begin(), layout.data.end());
   return out;
 }
 
 BmpBytes bmp(std::int32_t width, std::int32_t height, std::uint16_t bitCount, BmpBytes data,
-             const std::function<void(BmpSpec&)>& lie) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bitCount = bitCount;
-  spec.data = std::move(data);
-  if (lie) lie(spec);
-  return writeBmp(spec);
+             const std::function<void(BmpLayout&)>& lie) {
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitCount = bitCount;
+  layout.data = std::move(data);
+  if (lie) lie(layout);
+  return writeBmp(layout);
 }
 
 BmpBytes packRows(int width, int rows, int bitCount, const std::function<std::uint32_t(int, int)>& value) {

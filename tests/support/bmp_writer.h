@@ -16,7 +16,7 @@ inline constexpr std::uint32_t kBmpRle4 = 2;
 
 // What goes into the file. Fields left empty are computed from the rest, as a correct writer
 // would; set them to make the header lie.
-struct BmpSpec {
+struct BmpLayout {
   std::int32_t width = 0;
   std::int32_t height = 0;  // negative for rows stored top to bottom
   std::uint16_t bitCount = 24;
@@ -28,11 +28,11 @@ struct BmpSpec {
   std::optional<std::uint32_t> dataOffset;
 };
 
-BmpBytes writeBmp(const BmpSpec& spec);
+BmpBytes writeBmp(const BmpLayout& layout);
 
-// A file of the given size and depth around data; lie, when given, changes the spec first.
+// A file of the given size and depth around data; lie, when given, changes the layout first.
 BmpBytes bmp(std::int32_t width, std::int32_t height, std::uint16_t bitCount, BmpBytes data,
-             const std::function<void(BmpSpec&)>& lie = {});
+             const std::function<void(BmpLayout&)>& lie = {});
 
 // Uncompressed rows as stored (each padded to four bytes): value(x, row) is a palette index for
 // bitCount 1, 4 and 8, and 0xRRGGBB for 24 and 32. Row 0 is the first row in the file.

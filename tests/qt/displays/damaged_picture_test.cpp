@@ -14,7 +14,7 @@ namespace {
 
 using testing::bmp;
 using testing::BmpBytes;
-using testing::BmpSpec;
+using testing::BmpLayout;
 using testing::gradient;
 using testing::kPalette;
 using testing::packRows;
@@ -33,16 +33,16 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
 
-BmpBytes CutMidRow(int bits, const std::function<void(BmpSpec&)>& lie) {
+BmpBytes CutMidRow(int bits, const std::function<void(BmpLayout&)>& lie) {
   BmpBytes rows = packRows(300, 4, bits, bits == 24 ? gradient : PaletteIndex);
   rows.resize(rows.size() - 100);
   return bmp(300, 200, static_cast<std::uint16_t>(bits), rows, lie);
 }
 
-BmpBytes Plain8(const std::function<void(BmpSpec&)>& lie) {
-  return bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpSpec& spec) {
-    Paletted(spec);
-    lie(spec);
+BmpBytes Plain8(const std::function<void(BmpLayout&)>& lie) {
+  return bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpLayout& layout) {
+    Paletted(layout);
+    lie(layout);
   });
 }
 
@@ -85,22 +85,22 @@ const DamagedCase kDamagedCases[] = {
      },
      true},
     {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
-    {"PaletteLargerThanTheFile", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 256; }); }, true},
-    {"AbsurdPaletteCount", [] { return Plain8([](BmpSpec& spec) { spec.colorsUsed = 0xFFFFFFFF; }); }, true},
-    {"InfoHeaderSizeTooLarge", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 1000; }); }, true},
-    {"InfoHeaderSizeTooSmall", [] { return Plain8([](BmpSpec& spec) { spec.infoHeaderSize = 13; }); }, true},
-    {"DataOffsetPastTheEnd", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 100000; }); }, true},
-    {"DataOffsetIntoTheHeader", [] { return Plain8([](BmpSpec& spec) { spec.dataOffset = 10; }); }, true},
-    {"NegativeWidth", [] { return Plain8([](BmpSpec& spec) { spec.width = -30; }); }, true},
-    {"ZeroHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = 0; }); }, true},
-    {"MostNegativeHeight", [] { return Plain8([](BmpSpec& spec) { spec.height = INT32_MIN; }); }, true},
-    {"OddBitCount", [] { return Plain8([](BmpSpec& spec) { spec.bitCount = 7; }); }, true},
+    {"PaletteLargerThanTheFile", [] { return Plain8([](BmpLayout& layout) { layout.colorsUsed = 256; }); }, true},
+    {"AbsurdPaletteCount", [] { return Plain8([](BmpLayout& layout) { layout.colorsUsed = 0xFFFFFFFF; }); }, true},
+    {"InfoHeaderSizeTooLarge", [] { return Plain8([](BmpLayout& layout) { layout.infoHeaderSize = 1000; }); }, true},
+    {"InfoHeaderSizeTooSmall", [] { return Plain8([](BmpLayout& layout) { layout.infoHeaderSize = 13; }); }, true},
+    {"DataOffsetPastTheEnd", [] { return Plain8([](BmpLayout& layout) { layout.dataOffset = 100000; }); }, true},
+    {"DataOffsetIntoTheHeader", [] { return Plain8([](BmpLayout& layout) { layout.dataOffset = 10; }); }, true},
+    {"NegativeWidth", [] { return Plain8([](BmpLayout& layout) { layout.width = -30; }); }, true},
+    {"ZeroHeight", [] { return Plain8([](BmpLayout& layout) { layout.height = 0; }); }, true},
+    {"MostNegativeHeight", [] { return Plain8([](BmpLayout& layout) { layout.height = INT32_MIN; }); }, true},
+    {"OddBitCount", [] { return Plain8([](BmpLayout& layout) { layout.bitCount = 7; }); }, true},
     {"RunLengthWith24Bits",
      [] {
        return bmp(10, 4, 24, {3, 1, 0, 0, 2, 2, 0, 1}, Rle8);
      },
      false},
-    {"UnknownCompression", [] { return Plain8([](BmpSpec& spec) { spec.compression = 9; }); }, true},
+    {"UnknownCompression", [] { return Plain8([](BmpLayout& layout) { layout.compression = 9; }); }, true},
 };
 
 class DamagedPictures : public PictureLoaderTest, public ::testing::WithParamInterface<DamagedCase> {};

@@ -1,4 +1,4 @@
-// What the picture loader tests share: the box, a palette, bitmap spec helpers and a fixture
+// What the picture loader tests share: the box, a palette, bitmap layout helpers and a fixture
 // that loads a file twice with memory filled differently before each load.
 #pragma once
 
@@ -19,14 +19,14 @@ namespace vorl::testing {
 inline const QSize kBox(378, 215);
 inline const std::vector<std::uint32_t> kPalette = {0x102030, 0xFF0000, 0x00FF00, 0x0000FF};
 
-inline void Paletted(BmpSpec& spec) { spec.palette = kPalette; }
-inline void Rle8(BmpSpec& spec) {
-  spec.palette = kPalette;
-  spec.compression = kBmpRle8;
+inline void Paletted(BmpLayout& layout) { layout.palette = kPalette; }
+inline void Rle8(BmpLayout& layout) {
+  layout.palette = kPalette;
+  layout.compression = kBmpRle8;
 }
-inline void Rle4(BmpSpec& spec) {
-  spec.palette = kPalette;
-  spec.compression = kBmpRle4;
+inline void Rle4(BmpLayout& layout) {
+  layout.palette = kPalette;
+  layout.compression = kBmpRle4;
 }
 
 inline std::uint32_t PaletteIndex(int x, int row) { return static_cast<std::uint32_t>((x + row) % 4); }

@@ -18,7 +18,7 @@ namespace {
 
 using testing::bmp;
 using testing::BmpBytes;
-using testing::BmpSpec;
+using testing::BmpLayout;
 using testing::gradient;
 using testing::kBox;
 using testing::kPalette;
@@ -102,8 +102,8 @@ std::optional<std::uint32_t> BottomRowOnly(int x, int y, std::vector<int> indexe
 const PictureCase kExactCases[] = {
     {"Whole1Bit",
      [] {
-       return bmp(21, 9, 1, packRows(21, 9, 1, TwoColours), [](BmpSpec& spec) {
-         spec.palette = {kPalette[0], kPalette[1]};
+       return bmp(21, 9, 1, packRows(21, 9, 1, TwoColours), [](BmpLayout& layout) {
+         layout.palette = {kPalette[0], kPalette[1]};
        });
      },
      [] { return Whole(21, 9, TwoColourColour); }},
