@@ -1,0 +1,69 @@
+// Bitmap files for the picture fuzz target: the test bitmap writer's well-formed pictures of
+// every depth and both run-length codings, and damaged ones; generated inputs change mostly
+// the headers, where one byte decides how the rest is read.
+#include "tests/fuzz/fuzz_inputs.h"
+#include "tests/support/bmp_writer.h"
+
+namespace vorl::fuzz {
+namespace {
+
+using testing::bmp;
+using testing::BmpLayout;
+using testing::gradient;
+using testing::packRows;
+
+constexpr std::size_t kHeaderBytes = 54;
+
+std::uint32_t index4(int x, int row) { return static_cast<std::uint32_t>((x + 2 * row) % 4); }
+std::uint32_t index2(int x, int row) { return static_cast<std::uint32_t>((x + row) % 2); }
+
+void paletted(BmpLayout& layout) { layout.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}; }
+void rle(BmpLayout& layout, std::uint32_t coding) {
+  paletted(layout);
+  layout.compression = coding;
+}
+
+}  // namespace
+
+std::vector<Bytes> seeds() {
+  const Bytes rle8 = {3, 1, 0, 0, 2, 2, 0, 2, 4, 1, 2, 3, 0, 0, 0, 4, 1, 2, 3, 0, 0, 1};
+  const Bytes rle4 = {3, 0x12, 0, 0, 2, 0x23, 0, 2, 4, 1, 2, 0x31, 0, 0, 0, 4, 0x12, 0x30, 0, 1};
+  Bytes cut = packRows(40, 30, 24, gradient);
+  cut.resize(cut.size() / 3);
+  return {
+      bmp(17, 9, 1, packRows(17, 9, 1, index2),
+          [](BmpLayout& s) {
+            s.palette = {0x000000, 0xFFFFFF};
+          }),
+      bmp(17, 9, 4, packRows(17, 9, 4, index4), paletted),
+      bmp(17, 9, 8, packRows(17, 9, 8, index4), paletted),
+      bmp(17, 9, 24, packRows(17, 9, 24, gradient)),
+      bmp(17, -9, 24, packRows(17, 9, 24, gradient)),
+      bmp(17, 9, 32, packRows(17, 9, 32, gradient)),
+      bmp(12, 5, 8, rle8, [](BmpLayout& s) { rle(s, testing::kBmpRle8); }),
+      bmp(12, 5, 4, rle4, [](BmpLayout& s) { rle(s, testing::kBmpRle4); }),
+      bmp(40, 30, 24, cut),
+      bmp(40, 30, 8, packRows(40, 3, 8, index4), paletted),
+      bmp(17, 9, 8, packRows(17, 9, 8, index4),
+          [](BmpLayout& s) {
+            paletted(s);
+            s.colorsUsed = 256;
+          }),
+  };
+}
+
+Bytes generate(std::mt19937& random) {
+  static const std::vector<Bytes> starts = seeds();
+  Bytes file = starts[random() % starts.size()];
+  const int changes = 1 + static_cast<int>(random() % 4);
+  for (int i = 0; i < changes; ++i) {
+    // Three changes in four fall on the headers.
+    const std::size_t span = random() % 4 != 0 ? std::min(kHeaderBytes, file.size()) : file.size();
+    if (span > 0) file[random() % span] = static_cast<std::uint8_t>(random() % 3 == 0 ? random() : random() % 4);
+  }
+  if (random() % 4 == 0) file.resize(random() % (file.size() + 1));
+  if (random() % 8 == 0) file.resize(file.size() + random() % 300, static_cast<std::uint8_t>(random()));
+  return file;
+}
+
+}  // namespace vorl::fuzz

@@ -1,0 +1,122 @@
+// The custom picture loader over damaged bitmaps that may be refused or shown: when shown,
+// only with pixels the file decides.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tests/qt/displays/picture_loader_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::bmp;
+using testing::BmpBytes;
+using testing::BmpLayout;
+using testing::gradient;
+using testing::kPalette;
+using testing::packRows;
+using testing::Paletted;
+using testing::PaletteIndex;
+using testing::PictureLoaderTest;
+using testing::Rle4;
+using testing::Rle8;
+
+// Damaged files whose handling is the reader's choice: refused, or shown with defined pixels.
+struct DamagedCase {
+  const char* name;
+  std::function<BmpBytes()> file;
+  bool paletted;  // when shown, every pixel is black or a colour of kPalette
+};
+
+void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
+
+BmpBytes CutMidRow(int bits, const std::function<void(BmpLayout&)>& lie) {
+  BmpBytes rows = packRows(300, 4, bits, bits == 24 ? gradient : PaletteIndex);
+  rows.resize(rows.size() - 100);
+  return bmp(300, 200, static_cast<std::uint16_t>(bits), rows, lie);
+}
+
+BmpBytes Plain8(const std::function<void(BmpLayout&)>& lie) {
+  return bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpLayout& layout) {
+    Paletted(layout);
+    lie(layout);
+  });
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"Cut24BitMidRow", [] { return CutMidRow(24, {}); }, false},
+    {"Cut8BitMidRow", [] { return CutMidRow(8, Paletted); }, true},
+    {"Rle8CutShort",
+     [] {
+       return bmp(10, 4, 8, {3, 1, 5, 2}, Rle8);
+     },
+     true},
+    {"Rle4CutShort",
+     [] {
+       return bmp(10, 4, 4, {3, 0x11, 5}, Rle4);
+     },
+     true},
+    {"Rle8RunPastTheLine",
+     [] {
+       return bmp(10, 4, 8, {255, 1, 255, 2, 0, 1}, Rle8);
+     },
+     true},
+    {"Rle4RunPastTheLine",
+     [] {
+       return bmp(10, 4, 4, {255, 0x12, 255, 0x21, 0, 1}, Rle4);
+     },
+     true},
+    {"Rle8DeltaPastTheImage",
+     [] {
+       return bmp(10, 4, 8, {0, 2, 200, 200, 3, 1, 0, 1}, Rle8);
+     },
+     true},
+    {"Rle8AbsoluteRunPastTheEnd",
+     [] {
+       return bmp(10, 4, 8, {0, 255, 1, 2, 3}, Rle8);
+     },
+     true},
+    {"Rle4AbsoluteRunPastTheEnd",
+     [] {
+       return bmp(10, 4, 4, {0, 255, 0x12, 0x30}, Rle4);
+     },
+     true},
+    {"Rle8WithoutEndCodes", [] { return bmp(10, 4, 8, BmpBytes(6, 1), Rle8); }, true},
+    {"PaletteLargerThanTheFile", [] { return Plain8([](BmpLayout& layout) { layout.colorsUsed = 256; }); }, true},
+    {"AbsurdPaletteCount", [] { return Plain8([](BmpLayout& layout) { layout.colorsUsed = 0xFFFFFFFF; }); }, true},
+    {"InfoHeaderSizeTooLarge", [] { return Plain8([](BmpLayout& layout) { layout.infoHeaderSize = 1000; }); }, true},
+    {"InfoHeaderSizeTooSmall", [] { return Plain8([](BmpLayout& layout) { layout.infoHeaderSize = 13; }); }, true},
+    {"DataOffsetPastTheEnd", [] { return Plain8([](BmpLayout& layout) { layout.dataOffset = 100000; }); }, true},
+    {"DataOffsetIntoTheHeader", [] { return Plain8([](BmpLayout& layout) { layout.dataOffset = 10; }); }, true},
+    {"NegativeWidth", [] { return Plain8([](BmpLayout& layout) { layout.width = -30; }); }, true},
+    {"ZeroHeight", [] { return Plain8([](BmpLayout& layout) { layout.height = 0; }); }, true},
+    {"MostNegativeHeight", [] { return Plain8([](BmpLayout& layout) { layout.height = INT32_MIN; }); }, true},
+    {"OddBitCount", [] { return Plain8([](BmpLayout& layout) { layout.bitCount = 7; }); }, true},
+    {"RunLengthWith24Bits",
+     [] {
+       return bmp(10, 4, 24, {3, 1, 0, 0, 2, 2, 0, 1}, Rle8);
+     },
+     false},
+    {"UnknownCompression", [] { return Plain8([](BmpLayout& layout) { layout.compression = 9; }); }, true},
+};
+
+class DamagedPictures : public PictureLoaderTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPictures, AreRefusedOrShowOnlyDefinedPixels) {
+  const std::optional<QImage> shown = LoadTwice(Write(GetParam().file()));
+  if (!shown || !GetParam().paletted) return;
+  for (int y = 0; y < shown->height(); ++y)
+    for (int x = 0; x < shown->width(); ++x) {
+      const QRgb pixel = shown->pixel(x, y) & 0xFFFFFF;
+      ASSERT_TRUE(pixel == 0 || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
+          << "colour " << std::hex << pixel << " at " << std::dec << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, DamagedPictures, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+}  // namespace vorl
