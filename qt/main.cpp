@@ -10,6 +10,7 @@
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
+#include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
 #include "qt/saver/saver_window.h"
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
   vorl::SaverWindow saver(clock, [] { vorl::endProgram(); });
+
+  // A screen-saver daemon that runs the saver names the window to draw into; it stops the run.
+  if (kind == vorl::RunKind::Saver)
+    if (const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString()))
+      saver.drawInto(*host);
 
   std::unique_ptr<QWidget> setup;
   try {

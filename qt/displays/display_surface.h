@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,9 +36,11 @@ class DisplaySurface final : public QWidget {
   QPoint position() const { return position_; }
   // Puts the surface in front of its siblings.
   void raiseAbove();
-  // Hands the surface to the X server, for a window that X11Surface::canHold. Surfaces made
-  // server-side later lie in front of those made earlier.
-  void makeServerSide();
+  // Hands the surface to the X server as a child of the X window parent, for a window that
+  // X11Surface::canHold, at the screen's device pixel ratio: the surface is placed and sized in
+  // device pixels and its pictures shown at their logical size. Surfaces made server-side later
+  // lie in front of those made earlier.
+  void makeServerSide(std::uint32_t parent, qreal ratio);
   bool isServerSide() const { return native_ != nullptr; }
 
  protected:
@@ -52,6 +55,7 @@ class DisplaySurface final : public QWidget {
   std::vector<QImage> frames_;
   bool shown_ = false;
   QPoint position_;
+  qreal ratio_ = 1;  // of the server-side surface
   std::unique_ptr<X11Surface> native_;
 };
 

@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace vorl {
 
 // The display is a child window of the saver window with a server-side pixmap as its
@@ -22,9 +20,10 @@ class X11Surface {
   // Whether the X server can hold the displays of the window: the platform is X11 and the
   // window's visual is 24-bit true colour in 32-bit pixels. Otherwise the caller paints through
   // the toolkit. Asks the server, so it is asked once per window.
-  static bool canHold(QWidget* window);
-  // A display of the window at the geometry, for a window that canHold; nothing off X11.
-  static std::unique_ptr<X11Surface> create(QWidget* window, QRect geometry);
+  static bool canHold(std::uint32_t window);
+  // A display of the window at the geometry (in the server's device pixels), for a window that
+  // canHold; nothing off X11.
+  static std::unique_ptr<X11Surface> create(std::uint32_t window, QRect geometry);
   ~X11Surface();
   X11Surface(const X11Surface&) = delete;
   X11Surface& operator=(const X11Surface&) = delete;
