@@ -15,6 +15,7 @@
 #include "qt/displays/logo_display.h"
 #include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
+#include "qt/x11/x11_monitors.h"
 #include "qt/x11/x11_surface.h"
 #include "qt/x11/x11_window_state.h"
 
@@ -25,15 +26,22 @@ constexpr int kGrabRetryMs = 20;
 constexpr int kGrabTries = 50;
 constexpr int kHiddenMotionBatchMs = 1000;
 constexpr int kHostSizeCheckMs = 500;
+constexpr int kScreenCheckMs = 250;
 
 PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-std::optional<DesktopLayout> screensLayout() {
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  std::vector<PixelRect> rects;
+// On X11 the server's monitors, in logical pixels; elsewhere the toolkit's screens.
+std::optional<DesktopLayout> screensLayout(qreal ratio) {
+  std::vector<QRect> monitors;
   std::size_t primary = 0;
-  for (QScreen* screen : screens) {
+  std::vector<PixelRect> rects;
+  if (x11Monitors(monitors, primary)) {
+    for (const QRect& m : monitors)
+      rects.push_back({qRound(m.x() / ratio), qRound(m.y() / ratio), qRound(m.width() / ratio), qRound(m.height() / ratio)});
+    return desktopLayout(rects, primary);
+  }
+  for (QScreen* screen : QGuiApplication::screens()) {
     if (screen == QGuiApplication::primaryScreen()) primary = rects.size();
     rects.push_back(pixelRectOf(screen->geometry()));
   }
@@ -122,10 +130,20 @@ void SaverWindow::watchScreens() {
   });
   connect(qGuiApp, &QGuiApplication::screenRemoved, this, follow);
   connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, follow);
+  // A monitor defined by a client changes with no notice to the toolkit or to other clients, so
+  // on X11 the server's monitors are also asked for at a slow pace: one small round trip.
+  std::vector<QRect> monitors;
+  std::size_t primary = 0;
+  if (!x11Monitors(monitors, primary)) return;
+  screenCheckTimer_.setInterval(kScreenCheckMs);
+  connect(&screenCheckTimer_, &QTimer::timeout, this, [this] {
+    if (screensLayout(devicePixelRatioF()) != layout_) followScreens();
+  });
+  screenCheckTimer_.start();
 }
 
 void SaverWindow::followScreens() {
-  layout_ = screensLayout();
+  layout_ = screensLayout(devicePixelRatioF());
   // With no screen there is nothing to cover; the window appears with the first screen.
   if (!layout_) return;
   // The geometry alone covers the screens where no window manager runs; the full-screen state

@@ -101,6 +101,7 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   std::optional<bool> serverHolds_;  // asked once per window
   std::optional<DesktopLayout> layout_;  // of the screens while the saver is shown
   bool watchingScreens_ = false;
+  QTimer screenCheckTimer_;
   std::uint32_t hostWindow_ = 0;
   QTimer hostSizeTimer_;
 };

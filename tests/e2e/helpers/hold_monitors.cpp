@@ -2,7 +2,7 @@
 //
 // The X server forgets the monitors a client defines once that client disconnects, so the
 // helper keeps its connection open and reads commands from standard input, one a line:
-//   set NAME WxH+X+Y [primary]   defines or redefines a monitor (the first one takes the output)
+//   set NAME WxH+X+Y [primary]   defines or redefines a monitor (the first name takes the output)
 //   del NAME                      deletes it
 // It answers "ok" or "error" on standard output once the server has the change, and ends at
 // the end of its input.
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -69,7 +70,8 @@ int main() {
   XSetErrorHandler(NoteError);
   const Window root = DefaultRootWindow(display);
   const RROutput output = FirstOutput(display, root);
-  bool outputGiven = false;
+  std::string outputOwner;  // the first monitor defined holds the output from then on
+  std::set<std::string> defined;
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
@@ -77,10 +79,14 @@ int main() {
     words >> command >> name >> geometry >> flag;
     bool ok = false;
     if (command == "set") {
-      ok = SetMonitor(display, root, name, geometry, flag == "primary", outputGiven ? 0 : output);
-      outputGiven = outputGiven || ok;
+      if (outputOwner.empty()) outputOwner = name;
+      // The server refuses to redefine a monitor of this client in place: it goes, then comes back.
+      if (defined.count(name)) DeleteMonitor(display, root, name);
+      defined.insert(name);
+      ok = SetMonitor(display, root, name, geometry, flag == "primary", name == outputOwner ? output : 0);
     } else if (command == "del") {
       ok = DeleteMonitor(display, root, name);
+      defined.erase(name);
     }
     std::cout << (ok ? "ok" : "error") << std::endl;
   }
