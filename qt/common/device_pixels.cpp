@@ -17,6 +17,12 @@ QRect toDevicePixels(QRect logical, qreal ratio) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+QImage deviceImage(QSize logicalSize, QImage::Format format, qreal ratio) {
+  QImage image(toDevicePixels(QRect(QPoint(0, 0), logicalSize), ratio).size(), format);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
 QImage atDeviceSize(const QImage& picture, QSize logicalSize, qreal ratio) {
   const QSize device = toDevicePixels(QRect(QPoint(0, 0), logicalSize), ratio).size();
   if (picture.isNull() || picture.size() == device || ratio == 1.0) return picture;

@@ -17,4 +17,8 @@ QPoint toDevicePixels(QPoint logical, qreal ratio);
 // where a nearest scaling would make uneven columns and rows.
 QImage atDeviceSize(const QImage& picture, QSize logicalSize, qreal ratio);
 
+// A picture to draw a surface of logicalSize at device resolution: ratio times as many pixels
+// each way, with painters working in logical coordinates on it.
+QImage deviceImage(QSize logicalSize, QImage::Format format, qreal ratio);
+
 }  // namespace vorl
