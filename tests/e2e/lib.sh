@@ -165,3 +165,15 @@ e2e_holds() {
     sleep 0.2
   done
 }
+
+# A window standing in for a screen-saver daemon's, WIDTH x HEIGHT at the top-left corner and
+# grey; sets HOST_WINDOW to its id. It lives until e2e_drop_host_window or the test's end.
+e2e_host_window() {
+  coproc HOST { "$VORL_HELPER_DIR/vorl_stand_in_window" "$1" "$2"; }
+  read -r -t 5 HOST_WINDOW <&"${HOST[0]}"
+}
+e2e_drop_host_window() {
+  local pid=$HOST_PID
+  eval "exec ${HOST[1]}>&-"
+  wait "$pid" 2>/dev/null
+}

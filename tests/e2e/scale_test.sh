@@ -24,9 +24,11 @@ fine_detail() {
 }
 
 # The display's top edge lies between MIN and MAX device pixels.
+TOPS_SEEN=()
 top_between() {
   local w h x y
   read -r w h x y <<<"$(face_box)"
+  TOPS_SEEN+=("$y")
   [ "$y" -ge "$1" ] && [ "$y" -le "$2" ]
 }
 
@@ -69,7 +71,9 @@ for row in "${cases[@]}"; do
   # device pixels; the outer ring lies 3 logical pixels below the surface's top (6, give or take
   # its smoothed edge). Logical places taken as device pixels would end at 39 + 3 + a step. The
   # vertical range bounces often, so its far end is reached within seconds.
+  TOPS_SEEN=()
   e2e_check "$name: the motion reaches the far end of its range" e2e_wait_for 30 top_between 50 87
+  echo "tops seen: ${TOPS_SEEN[*]}"
   e2e_check "$name: and keeps within the range" e2e_holds 3 top_between 4 87
   e2e_stop_vorl
   "$undo"
