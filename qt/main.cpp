@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // The saver draws into shared memory only. On Wayland the toolkit would also load the GL
+  // stack for buffers it never uses: some 45 MB of memory. (The toolkit names the buffer kind it
+  // then cannot find in one warning line.)
+  if (kind == vorl::RunKind::Saver && !isSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "shared-memory-only");
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();

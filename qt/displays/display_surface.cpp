@@ -6,6 +6,7 @@
 #include "qt/common/device_pixels.h"
 #include "qt/common/picture_on_black.h"
 #include "qt/common/twips_rect.h"
+#include "qt/displays/child_window_surface.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -59,6 +60,17 @@ void DisplaySurface::makeServerSide(std::uint32_t parent, qreal ratio) {
   native_ = X11Surface::create(parent, toDevicePixels(QRect(position_, size()), ratio));
   if (!native_) return;
   ratio_ = ratio;
+  handOver();
+}
+
+void DisplaySurface::makeChildWindow() {
+  if (native_ || !parentWidget()->window()->windowHandle()) return;
+  native_ = std::make_unique<ChildWindowSurface>(parentWidget()->window()->windowHandle(), QRect(position_, size()));
+  ratio_ = 1;  // the toolkit scales a window of its own
+  handOver();
+}
+
+void DisplaySurface::handOver() {
   for (std::size_t n = 0; n < frames_.size(); ++n)
     if (!frames_[n].isNull()) native_->setFrame(static_cast<int>(n), atDeviceSize(frames_[n], size(), ratio_));
   if (!picture_.isNull()) native_->setPicture(atDeviceSize(picture_, size(), ratio_), {});

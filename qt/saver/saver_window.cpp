@@ -28,6 +28,8 @@ constexpr int kHiddenMotionBatchMs = 1000;
 constexpr int kHostSizeCheckMs = 500;
 constexpr int kScreenCheckMs = 250;
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -192,7 +194,10 @@ void SaverWindow::loadCustomPicture(const std::string& path) {
 }
 
 void SaverWindow::start(std::unique_ptr<Display> display) {
-  if (serverHoldsDisplays()) display->surface().makeServerSide(surfaceParent(), devicePixelRatioF());
+  if (serverHoldsDisplays())
+    display->surface().makeServerSide(surfaceParent(), devicePixelRatioF());
+  else if (onWayland())
+    display->surface().makeChildWindow();
   auto running = std::make_unique<Running>();
   running->display = std::move(display);
   running->timer.setSingleShot(true);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "qt/displays/native_surface.h"
+
 namespace vorl {
 
 // The display is a child window of the saver window with a server-side pixmap as its
@@ -15,7 +17,7 @@ namespace vorl {
 // uncovered strip with the parent's black background; nothing is repainted by the program.
 // Pictures are uploaded once per change. The window takes the pointer's clicks and moves over
 // itself, so they never reach the saver window, and shows the default arrow pointer.
-class X11Surface {
+class X11Surface final : public NativeSurface {
  public:
   // Whether the X server can hold the displays of the window: the platform is X11 and the
   // window's visual is 24-bit true colour in 32-bit pixels. Otherwise the caller paints through
@@ -24,20 +26,20 @@ class X11Surface {
   // A display of the window at the geometry (in the server's device pixels), for a window that
   // canHold; nothing off X11.
   static std::unique_ptr<X11Surface> create(std::uint32_t window, QRect geometry);
-  ~X11Surface();
+  ~X11Surface() override;
   X11Surface(const X11Surface&) = delete;
   X11Surface& operator=(const X11Surface&) = delete;
 
   // Uploads the changed part of the picture (all of it when changed is empty) and shows it.
-  void setPicture(const QImage& picture, QRect changed);
+  void setPicture(const QImage& picture, QRect changed) override;
   // Uploads a picture once, to be shown later by its index.
-  void setFrame(int index, const QImage& frame);
-  void showFrame(int index);
+  void setFrame(int index, const QImage& frame) override;
+  void showFrame(int index) override;
 
-  void setShown(bool shown);
-  void move(QPoint topLeft);
+  void setShown(bool shown) override;
+  void move(QPoint topLeft) override;
   // Puts the window in front of its siblings.
-  void raise();
+  void raise() override;
 
  private:
   struct Connection;
