@@ -13,6 +13,7 @@
 #include "qt/displays/custom_picture_display.h"
 #include "qt/displays/lips_clock_display.h"
 #include "qt/displays/logo_display.h"
+#include "qt/saver/screens_layout.h"
 #include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
 #include "qt/x11/x11_monitors.h"
@@ -30,25 +31,7 @@ constexpr int kScreenCheckMs = 250;
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
-
-// On X11 the server's monitors, in logical pixels; elsewhere the toolkit's screens.
-std::optional<DesktopLayout> screensLayout(qreal ratio) {
-  std::vector<QRect> monitors;
-  std::size_t primary = 0;
-  std::vector<PixelRect> rects;
-  if (x11Monitors(monitors, primary)) {
-    for (const QRect& m : monitors)
-      rects.push_back({qRound(m.x() / ratio), qRound(m.y() / ratio), qRound(m.width() / ratio), qRound(m.height() / ratio)});
-    return desktopLayout(rects, primary);
-  }
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen == QGuiApplication::primaryScreen()) primary = rects.size();
-    rects.push_back(pixelRectOf(screen->geometry()));
-  }
-  return desktopLayout(rects, primary);
-}
 
 // Later places in the focus order lie in front: the custom picture before the logo, the logo
 // before the clock face, the face before the lips clock.
