@@ -22,5 +22,5 @@ endfunction()
 function(vorl_add_e2e_test name script)
   add_test(NAME ${name} COMMAND bash ${script})
   set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "VORL_BIN=$<TARGET_FILE:vorl>;VORL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "VORL_BIN=$<TARGET_FILE:vorl>;VORL_SOURCE_DIR=${PROJECT_SOURCE_DIR};VORL_HELPER_DIR=${PROJECT_BINARY_DIR}/tests/e2e")
 endfunction()

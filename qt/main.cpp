@@ -10,6 +10,7 @@
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
+#include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
 #include "qt/saver/saver_window.h"
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // The saver draws into shared memory only. On Wayland the toolkit would also load the GL
+  // stack for buffers it never uses: some 45 MB of memory. (The toolkit names the buffer kind it
+  // then cannot find in one warning line.)
+  if (kind == vorl::RunKind::Saver && !isSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "shared-memory-only");
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();
@@ -48,6 +54,11 @@ int main(int argc, char** argv) {
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
   vorl::SaverWindow saver(clock, [] { vorl::endProgram(); });
+
+  // A screen-saver daemon that runs the saver names the window to draw into; it stops the run.
+  if (kind == vorl::RunKind::Saver)
+    if (const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString()))
+      saver.drawInto(*host);
 
   std::unique_ptr<QWidget> setup;
   try {

@@ -4,9 +4,10 @@
 VORL_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libfontconfig-dev
+  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev
+  libxrandr-dev libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev
   fonts-liberation2
-  xvfb xdotool x11-utils x11-apps imagemagick python3
+  xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
 )
 
 # What scripts/package and its test need besides: dpkg-shlibdeps for the dependencies, lintian,

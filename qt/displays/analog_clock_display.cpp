@@ -4,6 +4,7 @@
 
 #include "core/saver_design.h"
 #include "qt/common/colours.h"
+#include "qt/common/device_pixels.h"
 #include "qt/displays/clock_face.h"
 #include "qt/displays/hand_painting.h"
 
@@ -11,9 +12,10 @@ namespace vorl {
 
 AnalogClockDisplay::AnalogClockDisplay(QWidget* window)
     : Display(window, "analogClock", kClockFaceTwips),
-      dial_(dialRect().size(), QImage::Format_RGB32),
-      aboveDial_(dialRect().size(), QImage::Format_ARGB32_Premultiplied),
-      picture_(clockFaceSize(), QImage::Format_RGB32) {
+      // Drawn at the screen's resolution: sharp rings and hands on a scaled screen.
+      dial_(deviceImage(dialRect().size(), QImage::Format_RGB32, window->devicePixelRatioF())),
+      aboveDial_(deviceImage(dialRect().size(), QImage::Format_ARGB32_Premultiplied, window->devicePixelRatioF())),
+      picture_(deviceImage(clockFaceSize(), QImage::Format_RGB32, window->devicePixelRatioF())) {
   const QRect dial = dialRect();
   dial_.fill(paletteQColor(kDialColour));
 
@@ -40,7 +42,7 @@ AnalogClockDisplay::AnalogClockDisplay(QWidget* window)
 DisplayStep AnalogClockDisplay::start(const TimeOfDay& now) {
   surface().setPicture(picture_);
   surface().setShown(true);
-  return {picture_.rect(), untilClockTick(now)};
+  return {QRect(QPoint(0, 0), clockFaceSize()), untilClockTick(now)};
 }
 
 DisplayStep AnalogClockDisplay::tick(const TimeOfDay& now) {

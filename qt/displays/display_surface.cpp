@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/common/device_pixels.h"
 #include "qt/common/picture_on_black.h"
 #include "qt/common/twips_rect.h"
+#include "qt/displays/child_window_surface.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -27,7 +29,7 @@ DisplaySurface::~DisplaySurface() = default;
 void DisplaySurface::setPicture(const QImage& picture, QRect changed) {
   picture_ = picture;
   if (native_)
-    native_->setPicture(picture_, changed);
+    native_->setPicture(atDeviceSize(picture_, size(), ratio_), toDevicePixels(changed, ratio_));
   else
     update(changed.isEmpty() ? rect() : changed);
 }
@@ -36,7 +38,7 @@ void DisplaySurface::setFrame(int index, const QImage& frame) {
   const auto at = static_cast<std::size_t>(index);
   if (frames_.size() <= at) frames_.resize(at + 1);
   frames_[at] = frame;
-  if (native_) native_->setFrame(index, frame);
+  if (native_) native_->setFrame(index, atDeviceSize(frame, size(), ratio_));
 }
 
 bool DisplaySurface::hasFrame(int index) const {
@@ -53,13 +55,25 @@ void DisplaySurface::showFrame(int index) {
     update();
 }
 
-void DisplaySurface::makeServerSide() {
+void DisplaySurface::makeServerSide(std::uint32_t parent, qreal ratio) {
   if (native_) return;
-  native_ = X11Surface::create(parentWidget(), QRect(position_, size()));
+  native_ = X11Surface::create(parent, toDevicePixels(QRect(position_, size()), ratio));
   if (!native_) return;
+  ratio_ = ratio;
+  handOver();
+}
+
+void DisplaySurface::makeChildWindow() {
+  if (native_ || !parentWidget()->window()->windowHandle()) return;
+  native_ = std::make_unique<ChildWindowSurface>(parentWidget()->window()->windowHandle(), QRect(position_, size()));
+  ratio_ = 1;  // the toolkit scales a window of its own
+  handOver();
+}
+
+void DisplaySurface::handOver() {
   for (std::size_t n = 0; n < frames_.size(); ++n)
-    if (!frames_[n].isNull()) native_->setFrame(static_cast<int>(n), frames_[n]);
-  if (!picture_.isNull()) native_->setPicture(picture_, {});
+    if (!frames_[n].isNull()) native_->setFrame(static_cast<int>(n), atDeviceSize(frames_[n], size(), ratio_));
+  if (!picture_.isNull()) native_->setPicture(atDeviceSize(picture_, size(), ratio_), {});
   native_->setShown(shown_);
   if (shown_) setVisible(false);
 }
@@ -81,7 +95,7 @@ void DisplaySurface::moveTo(QPoint topLeft) {
   if (topLeft == position_) return;
   position_ = topLeft;
   if (native_)
-    native_->move(topLeft);
+    native_->move(toDevicePixels(topLeft, ratio_));
   else
     move(topLeft);
 }

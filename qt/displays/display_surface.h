@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace vorl {
 
-class X11Surface;
+class NativeSurface;
 
 // Shows its picture unscaled at its top-left corner, cut at its edges, black beyond it. The
 // picture is drawn elsewhere, once per change; the surface only shows it. On X11 the X server
@@ -35,13 +36,20 @@ class DisplaySurface final : public QWidget {
   QPoint position() const { return position_; }
   // Puts the surface in front of its siblings.
   void raiseAbove();
-  // Hands the surface to the X server, for a window that X11Surface::canHold. Surfaces made
-  // server-side later lie in front of those made earlier.
-  void makeServerSide();
+  // Hands the surface to the X server as a child of the X window parent, for a window that
+  // X11Surface::canHold, at the screen's device pixel ratio: the surface is placed and sized in
+  // device pixels and its pictures shown at their logical size. Surfaces made server-side later
+  // lie in front of those made earlier.
+  void makeServerSide(std::uint32_t parent, qreal ratio);
+  // Hands the surface to the compositor as a child window of the window: a surface of its own,
+  // moved without repainting anything.
+  void makeChildWindow();
   bool isServerSide() const { return native_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Gives the native surface what the surface holds so far.
+  void handOver();
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -52,7 +60,8 @@ class DisplaySurface final : public QWidget {
   std::vector<QImage> frames_;
   bool shown_ = false;
   QPoint position_;
-  std::unique_ptr<X11Surface> native_;
+  qreal ratio_ = 1;  // of the server-side surface
+  std::unique_ptr<NativeSurface> native_;
 };
 
 }  // namespace vorl

@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "core/saver_design.h"
 #include "core/setup_design.h"
+#include "qt/common/device_pixels.h"
 #include "qt/displays/embedded_pictures.h"
 #include "qt/displays/hand_painting.h"
 
@@ -19,25 +20,28 @@ QImage lipsPicture() {
 }
 
 // A black surface of the box's size with the picture at its natural size at the top-left.
-QImage surfaceWithPicture(const TwipsRect& box, const QImage& picture) {
-  QImage surface(twipsToPixels(box.width), twipsToPixels(box.height), QImage::Format_RGB32);
+QImage surfaceWithPicture(const TwipsRect& box, const QImage& picture, qreal ratio = 1) {
+  QImage surface = deviceImage(QSize(twipsToPixels(box.width), twipsToPixels(box.height)), QImage::Format_RGB32, ratio);
   surface.fill(Qt::black);
   QPainter painter(&surface);
   painter.drawImage(0, 0, picture);
   return surface;
 }
 
+QRect logicalRect(const QImage& picture) { return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()); }
+
 }  // namespace
 
 LipsClockDisplay::LipsClockDisplay(QWidget* window)
     : Display(window, "lipsClock", kLipsClockTwips),
-      background_(surfaceWithPicture(kLipsClockTwips, lipsPicture())),
+      // Drawn at the screen's resolution, the lips scaled to it, for sharp hands.
+      background_(surfaceWithPicture(kLipsClockTwips, lipsPicture(), window->devicePixelRatioF())),
       picture_(background_) {}
 
 DisplayStep LipsClockDisplay::start(const TimeOfDay& now) {
   surface().setPicture(picture_);
   surface().setShown(true);
-  return {picture_.rect(), untilClockTick(now)};
+  return {logicalRect(picture_), untilClockTick(now)};
 }
 
 DisplayStep LipsClockDisplay::tick(const TimeOfDay& now) {
@@ -45,7 +49,7 @@ DisplayStep LipsClockDisplay::tick(const TimeOfDay& now) {
   if (const auto time = clockTickDue(lastSecond_, now)) {
     drawHands(*time, kLipsClockStyle);
     surface().setPicture(picture_);
-    step.changed = picture_.rect();
+    step.changed = logicalRect(picture_);
   }
   return step;
 }

@@ -13,6 +13,10 @@
 #include "qt/displays/custom_picture_display.h"
 #include "qt/displays/lips_clock_display.h"
 #include "qt/displays/logo_display.h"
+#include "qt/saver/screens_layout.h"
+#include "qt/x11/x11_blanking.h"
+#include "qt/x11/x11_host_window.h"
+#include "qt/x11/x11_monitors.h"
 #include "qt/x11/x11_surface.h"
 #include "qt/x11/x11_window_state.h"
 
@@ -22,6 +26,12 @@ namespace {
 constexpr int kGrabRetryMs = 20;
 constexpr int kGrabTries = 50;
 constexpr int kHiddenMotionBatchMs = 1000;
+constexpr int kHostSizeCheckMs = 500;
+constexpr int kScreenCheckMs = 250;
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 // Later places in the focus order lie in front: the custom picture before the logo, the logo
 // before the clock face, the face before the lips clock.
@@ -61,18 +71,82 @@ QPaintEngine* SaverWindow::paintEngine() const { return serverPaints_ ? nullptr 
 void SaverWindow::setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
 
 void SaverWindow::showSaver() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  // The geometry alone covers the screen where no window manager runs; the full-screen state
+  holdOffServerBlanking(this);
+  if (hostWindow_) {
+    followHostSize();
+    return;
+  }
+  watchScreens();
+  followScreens();
+}
+
+void SaverWindow::drawInto(std::uint32_t hostWindow) {
+  if (!X11Surface::canHold(hostWindow)) return;  // the saver then shows a window of its own
+  hostWindow_ = hostWindow;
+  serverHolds_ = true;
+  paintBlack(hostWindow_);
+  hostSizeTimer_.setInterval(kHostSizeCheckMs);
+  connect(&hostSizeTimer_, &QTimer::timeout, this, &SaverWindow::followHostSize);
+  hostSizeTimer_.start();
+}
+
+// The host's size is asked at a slow pace: one round trip twice a second, not one a tick.
+void SaverWindow::followHostSize() {
+  const QSize device = windowSize(hostWindow_);
+  const qreal ratio = devicePixelRatioF();
+  if (device.isEmpty()) return;
+  const PixelRect area{0, 0, qRound(device.width() / ratio), qRound(device.height() / ratio)};
+  layout_ = DesktopLayout{area, area};
+}
+
+void SaverWindow::watchScreens() {
+  if (watchingScreens_) return;
+  watchingScreens_ = true;
+  // Screens come and go and change their modes during a run; each change is followed once the
+  // toolkit has settled its list of screens.
+  const auto follow = [this] { QTimer::singleShot(0, this, &SaverWindow::followScreens); };
+  const auto watch = [this, follow](QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, follow);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [watch, follow](QScreen* screen) {
+    watch(screen);
+    follow();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, follow);
+  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, follow);
+  // A monitor defined by a client changes with no notice to the toolkit or to other clients, so
+  // on X11 the server's monitors are also asked for at a slow pace: one small round trip.
+  std::vector<QRect> monitors;
+  std::size_t primary = 0;
+  if (!x11Monitors(monitors, primary)) return;
+  screenCheckTimer_.setInterval(kScreenCheckMs);
+  connect(&screenCheckTimer_, &QTimer::timeout, this, [this] {
+    if (screensLayout(devicePixelRatioF()) != layout_) followScreens();
+  });
+  screenCheckTimer_.start();
+}
+
+void SaverWindow::followScreens() {
+  layout_ = screensLayout(devicePixelRatioF());
+  // With no screen there is nothing to cover; the window appears with the first screen.
+  if (!layout_) return;
+  // The geometry alone covers the screens where no window manager runs; the full-screen state
   // asks one that does.
-  if (screen) setGeometry(screen->geometry());
+  setGeometry(qRectOf(layout_->cover));
+  if (isVisible()) return;
   keepOutOfTaskBar(this);
   // With the displays in the X server, the window itself is plain black and the server can
   // keep it so; the toolkit then never paints it.
   if (serverHoldsDisplays()) paintNothingOurselves();
   showFullScreen();
+  // The full-screen state may have narrowed the window to one screen; it covers them all.
+  setGeometry(qRectOf(layout_->cover));
   activateWindow();
   setFocus();
 }
+
+QRect SaverWindow::driftArea() const { return layout_ ? qRectOf(layout_->drift) : QRect(); }
 
 void SaverWindow::paintNothingOurselves() {
   // Without a paint engine Qt keeps no back buffer for the window (8 MB on a 1920 x 1080 screen).
@@ -84,7 +158,7 @@ void SaverWindow::paintNothingOurselves() {
 }
 
 bool SaverWindow::serverHoldsDisplays() {
-  if (!serverHolds_) serverHolds_ = X11Surface::canHold(this);
+  if (!serverHolds_) serverHolds_ = X11Surface::canHold(static_cast<std::uint32_t>(winId()));
   return *serverHolds_;
 }
 
@@ -103,7 +177,10 @@ void SaverWindow::loadCustomPicture(const std::string& path) {
 }
 
 void SaverWindow::start(std::unique_ptr<Display> display) {
-  if (serverHoldsDisplays()) display->surface().makeServerSide();
+  if (serverHoldsDisplays())
+    display->surface().makeServerSide(surfaceParent(), devicePixelRatioF());
+  else if (onWayland())
+    display->surface().makeChildWindow();
   auto running = std::make_unique<Running>();
   running->display = std::move(display);
   running->timer.setSingleShot(true);
@@ -118,6 +195,10 @@ void SaverWindow::start(std::unique_ptr<Display> display) {
   std::stable_sort(order.begin(), order.end(), liesBehind);
   for (Display* d : order) d->surface().raiseAbove();
   schedule(*added, added->display->start(clock_.now()));
+}
+
+std::uint32_t SaverWindow::surfaceParent() {
+  return hostWindow_ ? hostWindow_ : static_cast<std::uint32_t>(winId());
 }
 
 void SaverWindow::schedule(Running& running, const DisplayStep& step) {
@@ -163,14 +244,16 @@ void SaverWindow::runHidden() {
 }
 
 void SaverWindow::moveDisplays() {
-  const auto height = static_cast<float>(pixelsToTwips(this->height()));
+  // While shown, the motion spans the primary screen (or the host window), read anew each tick.
+  const QRect area = layout_ ? driftArea() : rect();
+  const auto height = static_cast<float>(pixelsToTwips(area.height()));
   if (hiddenSince_.isValid()) {
     for (long long due = motionStepsDue(hiddenSince_.elapsed(), hiddenTicks_); due > 0; --due, ++hiddenTicks_)
       motionTick(motion_, height, *random_);
     return;
   }
   motionTick(motion_, height, *random_);
-  const QPoint at(twipsToPixels(motion_.left), twipsToPixels(motion_.top));
+  const QPoint at = area.topLeft() + QPoint(twipsToPixels(motion_.left), twipsToPixels(motion_.top));
   for (const auto& r : running_)
     if (r->display->surface().isShown()) r->display->surface().moveTo(at);
 }

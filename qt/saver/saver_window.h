@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/desktop_layout.h"
 #include "core/keyboard.h"
 #include "core/motion.h"
 #include "core/pointer_test.h"
@@ -29,8 +31,13 @@ class SaverWindow final : public QWidget, public SaverDisplays {
 
   void setRandom(std::unique_ptr<RandomSource> random);
 
-  // Shows the window over the whole primary screen.
+  // Shows the window over every screen, the display drifting on the primary one. The window
+  // follows the screens as they change, and waits for one to appear if there is none.
   void showSaver();
+  // Draws into a window made by someone else (a screen-saver daemon's, by its X id) instead of
+  // a window of the saver's own. Called before any display starts; the window's owner ends the run.
+  void drawInto(std::uint32_t hostWindow);
+  bool drawsIntoHost() const { return hostWindow_ != 0; }
   // Hides the window for a setup run; its motion goes on unseen.
   void runHidden();
 
@@ -45,6 +52,8 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   std::vector<Display*> displays() const;
   ShownDisplays shownDisplays() const;
   const MotionState& motion() const { return motion_; }
+  // Where the display drifts, in the window's pixels; empty until the saver is shown.
+  QRect driftArea() const;
   const PointerMemory& pointerMemory() const { return pointer_; }
   const QTimer& motionTimer() const { return motionTimer_; }
   // The timer of the display started n-th.
@@ -72,6 +81,10 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   bool serverHoldsDisplays();
   void paintNothingOurselves();
   void grabKeyboardWhenMapped(int triesLeft);
+  void watchScreens();
+  void followScreens();
+  void followHostSize();
+  std::uint32_t surfaceParent();
 
   const Clock& clock_;
   std::function<void()> endProgram_;
@@ -86,6 +99,11 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   bool pressedOnBackground_ = false;
   bool serverPaints_ = false;
   std::optional<bool> serverHolds_;  // asked once per window
+  std::optional<DesktopLayout> layout_;  // of the screens while the saver is shown
+  bool watchingScreens_ = false;
+  QTimer screenCheckTimer_;
+  std::uint32_t hostWindow_ = 0;
+  QTimer hostSizeTimer_;
 };
 
 }  // namespace vorl

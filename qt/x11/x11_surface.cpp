@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -53,15 +52,14 @@ struct X11Surface::Connection {
   xcb_cursor_t arrow = 0;
 };
 
-bool X11Surface::canHold(QWidget* window) {
+bool X11Surface::canHold(std::uint32_t window) {
   xcb_connection_t* c = x11Connection();
-  return c && ServerTakesRgb32(c, static_cast<xcb_window_t>(window->winId()));
+  return c && ServerTakesRgb32(c, window);
 }
 
-std::unique_ptr<X11Surface> X11Surface::create(QWidget* window, QRect geometry) {
+std::unique_ptr<X11Surface> X11Surface::create(std::uint32_t parent, QRect geometry) {
   xcb_connection_t* c = x11Connection();
   if (!c) return nullptr;
-  const auto parent = static_cast<xcb_window_t>(window->winId());
 
   auto x = std::make_unique<Connection>();
   x->c = c;

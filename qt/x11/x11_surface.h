@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
+#include "qt/displays/native_surface.h"
 
 namespace vorl {
 
@@ -17,28 +17,29 @@ namespace vorl {
 // uncovered strip with the parent's black background; nothing is repainted by the program.
 // Pictures are uploaded once per change. The window takes the pointer's clicks and moves over
 // itself, so they never reach the saver window, and shows the default arrow pointer.
-class X11Surface {
+class X11Surface final : public NativeSurface {
  public:
   // Whether the X server can hold the displays of the window: the platform is X11 and the
   // window's visual is 24-bit true colour in 32-bit pixels. Otherwise the caller paints through
   // the toolkit. Asks the server, so it is asked once per window.
-  static bool canHold(QWidget* window);
-  // A display of the window at the geometry, for a window that canHold; nothing off X11.
-  static std::unique_ptr<X11Surface> create(QWidget* window, QRect geometry);
-  ~X11Surface();
+  static bool canHold(std::uint32_t window);
+  // A display of the window at the geometry (in the server's device pixels), for a window that
+  // canHold; nothing off X11.
+  static std::unique_ptr<X11Surface> create(std::uint32_t window, QRect geometry);
+  ~X11Surface() override;
   X11Surface(const X11Surface&) = delete;
   X11Surface& operator=(const X11Surface&) = delete;
 
   // Uploads the changed part of the picture (all of it when changed is empty) and shows it.
-  void setPicture(const QImage& picture, QRect changed);
+  void setPicture(const QImage& picture, QRect changed) override;
   // Uploads a picture once, to be shown later by its index.
-  void setFrame(int index, const QImage& frame);
-  void showFrame(int index);
+  void setFrame(int index, const QImage& frame) override;
+  void showFrame(int index) override;
 
-  void setShown(bool shown);
-  void move(QPoint topLeft);
+  void setShown(bool shown) override;
+  void move(QPoint topLeft) override;
   // Puts the window in front of its siblings.
-  void raise();
+  void raise() override;
 
  private:
   struct Connection;

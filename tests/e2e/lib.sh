@@ -181,3 +181,48 @@ e2e_hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
 # Puts the pointer in the bottom-right corner, which no display ever reaches.
 e2e_park_pointer() { xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1)); }
+
+# RandR monitors held by a helper for the rest of the test (the server forgets them when their
+# client goes). e2e_monitor "set NAME WxH+X+Y [primary]" | "del NAME" fails when refused.
+e2e_hold_monitors() {
+  coproc MONITORS { "$VORL_HELPER_DIR/vorl_hold_monitors"; }
+}
+e2e_monitor() {
+  local answer
+  echo "$1" >&"${MONITORS[1]}"
+  read -r -t 5 answer <&"${MONITORS[0]}" && [ "$answer" = ok ]
+}
+
+# e2e_wait_for SECONDS COMMAND...: waits until the command succeeds; fails after the deadline.
+e2e_wait_for() {
+  local seconds=$1 i
+  shift
+  for i in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# e2e_holds SECONDS COMMAND...: the command succeeds on every try for the whole time.
+e2e_holds() {
+  local seconds=$1 end
+  shift
+  end=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$end" ]; do
+    "$@" || return 1
+    sleep 0.2
+  done
+}
+
+# A window standing in for a screen-saver daemon's, WIDTH x HEIGHT at the top-left corner and
+# grey; sets HOST_WINDOW to its id. It lives until e2e_drop_host_window or the test's end.
+e2e_host_window() {
+  coproc HOST { "$VORL_HELPER_DIR/vorl_stand_in_window" "$1" "$2"; }
+  read -r -t 5 HOST_WINDOW <&"${HOST[0]}"
+}
+e2e_drop_host_window() {
+  local pid=$HOST_PID
+  eval "exec ${HOST[1]}>&-"
+  wait "$pid" 2>/dev/null
+}

@@ -3,6 +3,8 @@
 #include "qt/saver/saver_window.h"
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "core/logo_sequence.h"
@@ -91,6 +93,27 @@ TEST_F(SaverWindowTest, MotionMovesTheShownDisplaysInPixels) {
   // 30 steps of 3 and 6 twips: 90 and 180 twips, 6 and 12 pixels.
   EXPECT_EQ(surface(0).position(), QPoint(12, 6));
   EXPECT_FLOAT_EQ(saver.motion().top, 90);
+}
+
+TEST_F(SaverWindowTest, ShownWindowCoversTheScreenAndDriftsOverThePrimaryOne) {
+  EXPECT_TRUE(saver.driftArea().isEmpty()) << "no drift area before the saver is shown";
+  show();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(saver.geometry(), screen);
+  EXPECT_EQ(saver.driftArea(), QRect(QPoint(0, 0), screen.size()));
+}
+
+TEST_F(SaverWindowTest, MotionTurnsBackAtThePrimaryScreensHeight) {
+  saver.showCustomPicture();
+  show();
+  // Past the lower edge of the vertical range (the screen's height less 3015 twips), the next
+  // step is drawn upwards.
+  const MotionState& m = saver.motion();
+  const float lowerEdge = static_cast<float>(pixelsToTwips(saver.driftArea().height())) - 3015;
+  while (m.top < lowerEdge) saver.moveDisplays();
+  saver.moveDisplays();
+  EXPECT_LT(m.stepTop, 0);
+  EXPECT_EQ(surface(0).position().y(), twipsToPixels(m.top));
 }
 
 TEST_F(SaverWindowTest, LogoTicksShowTheFramesForwardsAndBackwards) {

@@ -1,0 +1,29 @@
+#include "qt/x11/x11_host_window.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "qt/x11/x11_connection.h"
+
+namespace vorl {
+
+void paintBlack(std::uint32_t window) {
+  xcb_connection_t* c = x11Connection();
+  if (!c) return;
+  const std::uint32_t black = 0;
+  xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXEL, &black);
+  xcb_clear_area(c, 0, window, 0, 0, 0, 0);
+  xcb_flush(c);
+}
+
+QSize windowSize(std::uint32_t window) {
+  xcb_connection_t* c = x11Connection();
+  if (!c) return {};
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  const QSize size = geometry ? QSize(geometry->width, geometry->height) : QSize();
+  std::free(geometry);
+  return size;
+}
+
+}  // namespace vorl
