@@ -64,7 +64,9 @@ TEST_P(SaverWindowModeTest, ShowsItsDisplayAtItsDesignPlaceAndSchedulesItsFirstT
   EXPECT_TRUE(surface(0).isShown());
   EXPECT_EQ(surface(0).geometry(), GetParam().geometry);
   EXPECT_EQ(saver.displayTimer(0).isActive(), GetParam().first.has_value());
-  if (GetParam().first) EXPECT_EQ(milliseconds(saver.displayTimer(0).interval()), *GetParam().first);
+  if (GetParam().first) {
+    EXPECT_EQ(milliseconds(saver.displayTimer(0).interval()), *GetParam().first);
+  }
 }
 
 // The clocks tick just after the wall-clock second changes: 700 ms after 10:08:30.300, plus the margin.
