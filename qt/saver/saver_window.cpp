@@ -13,10 +13,9 @@
 #include "qt/displays/custom_picture_display.h"
 #include "qt/displays/lips_clock_display.h"
 #include "qt/displays/logo_display.h"
-#include "qt/saver/screens_layout.h"
+#include "qt/saver/desktop_watcher.h"
 #include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
-#include "qt/x11/x11_monitors.h"
 #include "qt/x11/x11_surface.h"
 #include "qt/x11/x11_window_state.h"
 
@@ -26,8 +25,6 @@ namespace {
 constexpr int kGrabRetryMs = 20;
 constexpr int kGrabTries = 50;
 constexpr int kHiddenMotionBatchMs = 1000;
-constexpr int kHostSizeCheckMs = 500;
-constexpr int kScreenCheckMs = 250;
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
@@ -46,7 +43,12 @@ struct SaverWindow::Running {
 };
 
 SaverWindow::SaverWindow(const Clock& clock, std::function<void()> endProgram)
-    : clock_(clock), endProgram_(std::move(endProgram)), random_(std::make_unique<UniformRandom>(0.0f)) {
+    : clock_(clock),
+      endProgram_(std::move(endProgram)),
+      random_(std::make_unique<UniformRandom>(0.0f)),
+      desktop_(new DesktopWatcher(
+          this, [this] { return devicePixelRatioF(); },
+          [this](const std::optional<DesktopLayout>& layout) { cover(layout); })) {
   setObjectName("saverWindow");
   setWindowTitle(QString());
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -72,12 +74,10 @@ void SaverWindow::setRandom(std::unique_ptr<RandomSource> random) { random_ = st
 
 void SaverWindow::showSaver() {
   holdOffServerBlanking(this);
-  if (hostWindow_) {
-    followHostSize();
-    return;
-  }
-  watchScreens();
-  followScreens();
+  if (hostWindow_)
+    desktop_->watchHost(hostWindow_);
+  else
+    desktop_->watchScreens();
 }
 
 void SaverWindow::drawInto(std::uint32_t hostWindow) {
@@ -85,55 +85,15 @@ void SaverWindow::drawInto(std::uint32_t hostWindow) {
   hostWindow_ = hostWindow;
   serverHolds_ = true;
   paintBlack(hostWindow_);
-  hostSizeTimer_.setInterval(kHostSizeCheckMs);
-  connect(&hostSizeTimer_, &QTimer::timeout, this, &SaverWindow::followHostSize);
-  hostSizeTimer_.start();
 }
 
-// The host's size is asked at a slow pace: one round trip twice a second, not one a tick.
-void SaverWindow::followHostSize() {
-  const QSize device = windowSize(hostWindow_);
-  const qreal ratio = devicePixelRatioF();
-  if (device.isEmpty()) return;
-  const PixelRect area{0, 0, qRound(device.width() / ratio), qRound(device.height() / ratio)};
-  layout_ = DesktopLayout{area, area};
-}
-
-void SaverWindow::watchScreens() {
-  if (watchingScreens_) return;
-  watchingScreens_ = true;
-  // Screens come and go and change their modes during a run; each change is followed once the
-  // toolkit has settled its list of screens.
-  const auto follow = [this] { QTimer::singleShot(0, this, &SaverWindow::followScreens); };
-  const auto watch = [this, follow](QScreen* screen) {
-    connect(screen, &QScreen::geometryChanged, this, follow);
-  };
-  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
-  connect(qGuiApp, &QGuiApplication::screenAdded, this, [watch, follow](QScreen* screen) {
-    watch(screen);
-    follow();
-  });
-  connect(qGuiApp, &QGuiApplication::screenRemoved, this, follow);
-  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, follow);
-  // A monitor defined by a client changes with no notice to the toolkit or to other clients, so
-  // on X11 the server's monitors are also asked for at a slow pace: one small round trip.
-  std::vector<QRect> monitors;
-  std::size_t primary = 0;
-  if (!x11Monitors(monitors, primary)) return;
-  screenCheckTimer_.setInterval(kScreenCheckMs);
-  connect(&screenCheckTimer_, &QTimer::timeout, this, [this] {
-    if (screensLayout(devicePixelRatioF()) != layout_) followScreens();
-  });
-  screenCheckTimer_.start();
-}
-
-void SaverWindow::followScreens() {
-  layout_ = screensLayout(devicePixelRatioF());
-  // With no screen there is nothing to cover; the window appears with the first screen.
-  if (!layout_) return;
+void SaverWindow::cover(const std::optional<DesktopLayout>& layout) {
+  // With no screen there is nothing to cover; the window appears with the first screen. Drawn
+  // into a host window, the saver only follows the host's size.
+  if (!layout || hostWindow_) return;
   // The geometry alone covers the screens where no window manager runs; the full-screen state
   // asks one that does.
-  setGeometry(qRectOf(layout_->cover));
+  setGeometry(qRectOf(layout->cover));
   if (isVisible()) return;
   keepOutOfTaskBar(this);
   // With the displays in the X server, the window itself is plain black and the server can
@@ -141,12 +101,15 @@ void SaverWindow::followScreens() {
   if (serverHoldsDisplays()) paintNothingOurselves();
   showFullScreen();
   // The full-screen state may have narrowed the window to one screen; it covers them all.
-  setGeometry(qRectOf(layout_->cover));
+  setGeometry(qRectOf(layout->cover));
   activateWindow();
   setFocus();
 }
 
-QRect SaverWindow::driftArea() const { return layout_ ? qRectOf(layout_->drift) : QRect(); }
+QRect SaverWindow::driftArea() const {
+  const std::optional<DesktopLayout>& layout = desktop_->layout();
+  return layout ? qRectOf(layout->drift) : QRect();
+}
 
 void SaverWindow::paintNothingOurselves() {
   // Without a paint engine Qt keeps no back buffer for the window (8 MB on a 1920 x 1080 screen).
@@ -197,9 +160,7 @@ void SaverWindow::start(std::unique_ptr<Display> display) {
   schedule(*added, added->display->start(clock_.now()));
 }
 
-std::uint32_t SaverWindow::surfaceParent() {
-  return hostWindow_ ? hostWindow_ : static_cast<std::uint32_t>(winId());
-}
+std::uint32_t SaverWindow::surfaceParent() { return hostWindow_ ? hostWindow_ : static_cast<std::uint32_t>(winId()); }
 
 void SaverWindow::schedule(Running& running, const DisplayStep& step) {
   if (step.next) running.timer.start(*step.next);
@@ -245,7 +206,7 @@ void SaverWindow::runHidden() {
 
 void SaverWindow::moveDisplays() {
   // While shown, the motion spans the primary screen (or the host window), read anew each tick.
-  const QRect area = layout_ ? driftArea() : rect();
+  const QRect area = desktop_->layout() ? driftArea() : rect();
   const auto height = static_cast<float>(pixelsToTwips(area.height()));
   if (hiddenSince_.isValid()) {
     for (long long due = motionStepsDue(hiddenSince_.elapsed(), hiddenTicks_); due > 0; --due, ++hiddenTicks_)

@@ -21,6 +21,7 @@
 namespace vorl {
 
 class CustomPictureDisplay;
+class DesktopWatcher;
 
 // Wires timers and input to the program's logic and to the displays; it holds no display's
 // state. The time of day, the random source and the way the program ends are seams.
@@ -81,9 +82,7 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   bool serverHoldsDisplays();
   void paintNothingOurselves();
   void grabKeyboardWhenMapped(int triesLeft);
-  void watchScreens();
-  void followScreens();
-  void followHostSize();
+  void cover(const std::optional<DesktopLayout>& layout);
   std::uint32_t surfaceParent();
 
   const Clock& clock_;
@@ -99,11 +98,8 @@ class SaverWindow final : public QWidget, public SaverDisplays {
   bool pressedOnBackground_ = false;
   bool serverPaints_ = false;
   std::optional<bool> serverHolds_;  // asked once per window
-  std::optional<DesktopLayout> layout_;  // of the screens while the saver is shown
-  bool watchingScreens_ = false;
-  QTimer screenCheckTimer_;
+  DesktopWatcher* desktop_;          // a child of the window
   std::uint32_t hostWindow_ = 0;
-  QTimer hostSizeTimer_;
 };
 
 }  // namespace vorl

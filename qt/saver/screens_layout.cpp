@@ -20,7 +20,8 @@ std::optional<DesktopLayout> screensLayout(qreal ratio) {
   std::vector<PixelRect> rects;
   if (x11Monitors(monitors, primary)) {
     for (const QRect& m : monitors)
-      rects.push_back({qRound(m.x() / ratio), qRound(m.y() / ratio), qRound(m.width() / ratio), qRound(m.height() / ratio)});
+      rects.push_back(
+          {qRound(m.x() / ratio), qRound(m.y() / ratio), qRound(m.width() / ratio), qRound(m.height() / ratio)});
     return desktopLayout(rects, primary);
   }
   for (QScreen* screen : QGuiApplication::screens()) {
