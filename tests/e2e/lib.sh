@@ -193,17 +193,6 @@ e2e_monitor() {
   read -r -t 5 answer <&"${MONITORS[0]}" && [ "$answer" = ok ]
 }
 
-# e2e_wait_for SECONDS COMMAND...: waits until the command succeeds; fails after the deadline.
-e2e_wait_for() {
-  local seconds=$1 i
-  shift
-  for i in $(seq 1 $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # e2e_holds SECONDS COMMAND...: the command succeeds on every try for the whole time.
 e2e_holds() {
   local seconds=$1 end

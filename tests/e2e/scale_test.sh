@@ -72,7 +72,7 @@ for row in "${cases[@]}"; do
   # its smoothed edge). Logical places taken as device pixels would end at 39 + 3 + a step. The
   # vertical range bounces often, so its far end is reached within seconds.
   TOPS_SEEN=()
-  e2e_check "$name: the motion reaches the far end of its range" e2e_wait_for 30 top_between 50 87
+  e2e_check "$name: the motion reaches the far end of its range" e2e_wait_until 30 top_between 50 87
   echo "tops seen: ${TOPS_SEEN[*]}"
   e2e_check "$name: and keeps within the range" e2e_holds 3 top_between 4 87
   e2e_stop_vorl
