@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "core/latin1.h"
 
 namespace vorl {
 namespace {
@@ -16,7 +15,7 @@ std::uint64_t recordStart(int n) { return static_cast<std::uint64_t>(n - 1) * kR
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(std::filesystem::path path, TextCodec codec) : path_(std::move(path)), codec_(codec) {}
 
 SettingsFile::~SettingsFile() { close(); }
 
@@ -78,12 +77,12 @@ std::string SettingsFile::readRecord(int n) {
   // The program never writes such a record; one found on disk is damaged.
   if (got < 2 + length)
     fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + path_.string() + " is cut short");
-  return latin1ToUtf8(std::string_view(reinterpret_cast<const char*>(record.data()) + 2, length));
+  return decodeText(codec_, std::string_view(reinterpret_cast<const char*>(record.data()) + 2, length));
 }
 
 void SettingsFile::writeRecord(int n, std::string_view text) {
   requireOpen();
-  const std::optional<std::string> bytes = utf8ToLatin1(text);
+  const std::optional<std::string> bytes = encodeText(codec_, text);
   if (!bytes)
     fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + path_.string() +
                                             " cannot hold a character of \"" + std::string(text) + "\"");

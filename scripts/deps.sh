@@ -7,6 +7,7 @@ VORL_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libfontconfig-dev
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps imagemagick python3
+  mingw-w64 wine wine64 googletest zip
 )
 
 vorl_install_missing() {

@@ -1,8 +1,11 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "tests/core/temp_folder.h"
 
@@ -29,7 +32,7 @@ class SettingsFileTest : public ::testing::Test {
   }
 
   testing::TempFolder folder;
-  SettingsFile settings{file()};
+  SettingsFile settings{file(), TextCodec::Latin1};  // the cases name ISO-8859-1 bytes
 };
 
 TEST_F(SettingsFileTest, WritesTheRecordByteForByte) {
@@ -142,15 +145,19 @@ TEST_F(SettingsFileTest, OpenSettingsMakesTheMissingFolderPrivate) {
   fresh.close();
   EXPECT_TRUE(std::filesystem::exists(nested));
   EXPECT_EQ(std::filesystem::file_size(nested), 0u) << "opening creates an empty file, nothing more";
+#ifndef _WIN32  // Windows folders take their access from the parent's
   struct stat info {};
   ASSERT_EQ(stat(nested.parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 }
 
 TEST_F(SettingsFileTest, FolderThatCannotBeMadeFails) {
+#ifndef _WIN32
   // /proc refuses new folders even to root.
   SettingsFile impossible("/proc/vorl-no-such-folder/VORL.INI");
   EXPECT_EQ(FailureOf([&] { impossible.open(); }), SettingsFailure::FolderMissing);
+#endif
   // A file where the folder should be.
   WriteBytes(folder.path() / "plain", {1});
   SettingsFile underFile(folder.path() / "plain" / "VORL.INI");
