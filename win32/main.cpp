@@ -9,6 +9,7 @@
 #include "core/windows_command_line.h"
 #include "win32/saver_window.h"
 #include "win32/settings_import.h"
+#include "win32/setup_dialog.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -39,8 +40,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {
     vorl::importOlderSettings(vorl::settingsPath());
     vorl::SettingsFile settings(vorl::settingsPath());
-    // The Windows setup dialog is not written yet: a setup run ends at once.
-    if (run.kind == vorl::WindowsRunKind::Configure) return 0;
+    if (run.kind == vorl::WindowsRunKind::Configure) {
+      // Owned by the settings window that asked, when it names one that exists.
+      const HWND owner = run.window ? reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*run.window)) : nullptr;
+      vorl::runSetupDialog(settings, owner && IsWindow(owner) ? owner : nullptr);
+      vorl::endProgram();
+    }
     HWND parent = nullptr;
     if (run.kind == vorl::WindowsRunKind::Preview) {
       parent = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*run.window));
