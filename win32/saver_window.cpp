@@ -48,10 +48,9 @@ SaverWindow::SaverWindow(HWND parent)
   RegisterClassW(&display);
 
   if (parent_) {
-    RECT area{};
-    GetClientRect(parent_, &area);
-    window_ = CreateWindowExW(0, kSaverClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, area.right, area.bottom, parent_,
-                              nullptr, instance, this);
+    // The preview draws into the given window's own surface, which may belong to another
+    // process; a hidden window of ours only receives the timers.
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kSaverClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, this);
   } else {
     // One window over the whole virtual screen covers every monitor; the motion keeps to the
     // primary one, whose top-left lies at origin_.
@@ -82,7 +81,7 @@ void SaverWindow::loadCustomPicture(const std::string& path) {
 
 void SaverWindow::add(std::unique_ptr<Display> display) {
   const PixelRect at = twipsToPixels(display->design());
-  const HWND child = CreateWindowExW(0, kDisplayClass, L"", WS_CHILD | WS_VISIBLE, origin_.x + at.left,
+  const HWND child = parent_ ? nullptr : CreateWindowExW(0, kDisplayClass, L"", WS_CHILD | WS_VISIBLE, origin_.x + at.left,
                                      origin_.y + at.top, at.width, at.height, window_, nullptr,
                                      GetModuleHandleW(nullptr), display.get());
   shown_.push_back({std::move(display), child});
@@ -98,19 +97,36 @@ void SaverWindow::tickDisplay(std::size_t index) {
   KillTimer(window_, kFirstDisplayTimer + index);
   Shown& s = shown_.at(index);
   std::optional<std::chrono::milliseconds> next;
-  if (s.display->tick(SystemClock().now(), next)) InvalidateRect(s.window, nullptr, FALSE);
+  if (s.display->tick(SystemClock().now(), next) && s.window) InvalidateRect(s.window, nullptr, FALSE);
   schedule(index, next);
 }
 
 void SaverWindow::moveDisplays() {
   // The motion's range comes from the primary monitor's height, or the preview window's.
   RECT area{};
-  GetClientRect(window_, &area);
+  GetClientRect(parent_ ? parent_ : window_, &area);
   const int heightPixels = parent_ ? area.bottom : GetSystemMetrics(SM_CYSCREEN);
   motionTick(motion_, static_cast<float>(pixelsToTwips(heightPixels)), *random_);
+  if (parent_) {
+    paintPreview(area);
+    return;
+  }
   for (const Shown& s : shown_)
     SetWindowPos(s.window, nullptr, origin_.x + twipsToPixels(motion_.left), origin_.y + twipsToPixels(motion_.top),
                  0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SaverWindow::paintPreview(const RECT& area) {
+  // Composed off screen and copied in one go, so the preview never flickers.
+  if (!preview_ || preview_->width() != area.right || preview_->height() != area.bottom)
+    preview_ = std::make_unique<GdiPicture>(std::max<LONG>(area.right, 1), std::max<LONG>(area.bottom, 1));
+  preview_->fill(RGB(0, 0, 0));
+  for (const Shown& s : shown_)
+    BitBlt(preview_->dc(), twipsToPixels(motion_.left), twipsToPixels(motion_.top), s.display->picture().width(),
+           s.display->picture().height(), s.display->picture().dc(), 0, 0, SRCCOPY);
+  const HDC dc = GetDC(parent_);
+  BitBlt(dc, 0, 0, preview_->width(), preview_->height(), preview_->dc(), 0, 0, SRCCOPY);
+  ReleaseDC(parent_, dc);
 }
 
 void SaverWindow::onClick(UINT message, LPARAM lParam) {
@@ -179,7 +195,7 @@ void SaverWindow::run() {
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // A preview lasts as long as the window it is drawn in.
+    // A preview lasts as long as the window it is drawn in; the motion timer wakes it to look.
     if (parent_ && !IsWindow(parent_)) break;
     TranslateMessage(&message);
     DispatchMessageW(&message);

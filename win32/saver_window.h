@@ -41,12 +41,14 @@ class SaverWindow final : public SaverDisplays {
   void schedule(std::size_t index, std::optional<std::chrono::milliseconds> next);
   void tickDisplay(std::size_t index);
   void moveDisplays();
+  void paintPreview(const RECT& area);
   void onClick(UINT message, LPARAM lParam);
 
   HWND parent_;
   HWND window_ = nullptr;
   POINT origin_{};  // the primary monitor's top-left in the window
   std::vector<Shown> shown_;
+  std::unique_ptr<GdiPicture> preview_;  // the preview's picture, of the given window's size
   CustomPictureDisplay* customPicture_ = nullptr;
   MotionState motion_;
   PointerMemory pointer_;
