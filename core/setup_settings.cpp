@@ -81,8 +81,8 @@ std::optional<std::string> storageRefusal(std::string_view what, std::string_vie
   if (const std::optional<std::string> character = FirstUnstorableCharacter(text, codec)) {
     reason = "The " + std::string(what) + " holds ";
     reason += IsShowable(*character) ? "the character \"" + *character + "\"" : std::string("a character");
-    reason += ", which cannot be stored; only Western European characters (" + std::string(codecName(codec)) +
-              ") can be.";
+    reason +=
+        ", which cannot be stored; only Western European characters (" + std::string(codecName(codec)) + ") can be.";
   }
   const std::size_t count = CharacterCount(text);
   if (count > static_cast<std::size_t>(kMaxTextLength)) {

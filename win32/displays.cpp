@@ -81,8 +81,10 @@ class Logo final : public Display {
  public:
   Logo()
       : Display(FocusableDisplay::Logo, kLogoTwips),
-        frames_{Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST)), Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 1)),
-                Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 2)), Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 3)),
+        frames_{Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST)),
+                Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 1)),
+                Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 2)),
+                Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 3)),
                 Bitmap(loadPictureResource(VORL_LOGO_PICTURE_FIRST + 4))} {}
   std::optional<milliseconds> start(const TimeOfDay& now) override {
     std::optional<milliseconds> next;

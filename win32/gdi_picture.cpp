@@ -18,7 +18,8 @@ GdiPicture::GdiPicture(int width, int height) : width_(width), height_(height) {
   void* bits = nullptr;
   dc_ = CreateCompatibleDC(nullptr);
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!dc_ || !bitmap_) throw Failure("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height));
+  if (!dc_ || !bitmap_)
+    throw Failure("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height));
   previous_ = SelectObject(dc_, bitmap_);
   fill(RGB(0, 0, 0));
 }

@@ -1,13 +1,15 @@
 #include "win32/saver_window.h"
 
+#include <windows.h>  // before the headers that build on it
+
 #include <mmsystem.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
 #include "core/end_program.h"
-#include "core/keyboard.h"
 #include "core/failure.h"
+#include "core/keyboard.h"
 #include "core/time_of_day.h"
 
 namespace vorl {
@@ -50,7 +52,8 @@ SaverWindow::SaverWindow(HWND parent)
   if (parent_) {
     // The preview draws into the given window's own surface, which may belong to another
     // process; a hidden window of ours only receives the timers.
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kSaverClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, this);
+    window_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kSaverClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, this);
   } else {
     // One window over the whole virtual screen covers every monitor; the motion keeps to the
     // primary one, whose top-left lies at origin_.
@@ -81,16 +84,18 @@ void SaverWindow::loadCustomPicture(const std::string& path) {
 
 void SaverWindow::add(std::unique_ptr<Display> display) {
   const PixelRect at = twipsToPixels(display->design());
-  const HWND child = parent_ ? nullptr : CreateWindowExW(0, kDisplayClass, L"", WS_CHILD | WS_VISIBLE, origin_.x + at.left,
-                                     origin_.y + at.top, at.width, at.height, window_, nullptr,
-                                     GetModuleHandleW(nullptr), display.get());
+  const HWND child =
+      parent_ ? nullptr
+              : CreateWindowExW(0, kDisplayClass, L"", WS_CHILD | WS_VISIBLE, origin_.x + at.left, origin_.y + at.top,
+                                at.width, at.height, window_, nullptr, GetModuleHandleW(nullptr), display.get());
   shown_.push_back({std::move(display), child});
   const std::size_t index = shown_.size() - 1;
   schedule(index, shown_[index].display->start(SystemClock().now()));
 }
 
 void SaverWindow::schedule(std::size_t index, std::optional<std::chrono::milliseconds> next) {
-  if (next) SetTimer(window_, kFirstDisplayTimer + index, static_cast<UINT>(std::max<long long>(next->count(), 1)), nullptr);
+  if (next)
+    SetTimer(window_, kFirstDisplayTimer + index, static_cast<UINT>(std::max<long long>(next->count(), 1)), nullptr);
 }
 
 void SaverWindow::tickDisplay(std::size_t index) {
@@ -112,8 +117,8 @@ void SaverWindow::moveDisplays() {
     return;
   }
   for (const Shown& s : shown_)
-    SetWindowPos(s.window, nullptr, origin_.x + twipsToPixels(motion_.left), origin_.y + twipsToPixels(motion_.top),
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(s.window, nullptr, origin_.x + twipsToPixels(motion_.left), origin_.y + twipsToPixels(motion_.top), 0,
+                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SaverWindow::paintPreview(const RECT& area) {
@@ -127,6 +132,14 @@ void SaverWindow::paintPreview(const RECT& area) {
   const HDC dc = GetDC(parent_);
   BitBlt(dc, 0, 0, preview_->width(), preview_->height(), preview_->dc(), 0, 0, SRCCOPY);
   ReleaseDC(parent_, dc);
+}
+
+void SaverWindow::onCharacter(char16_t character) {
+  // The key belongs to the display that holds the focus; Delete sends no character here.
+  std::vector<FocusableDisplay> places;
+  for (const Shown& s : shown_) places.push_back(s.display->place());
+  const auto focused = focusedDisplay(shownOf(places));
+  if (focused && hasKeyHandler(*focused) && isCharacterKey(std::u16string(1, character))) endProgram();
 }
 
 void SaverWindow::onClick(UINT message, LPARAM lParam) {
@@ -149,8 +162,10 @@ void SaverWindow::onClick(UINT message, LPARAM lParam) {
 LRESULT SaverWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
-      if (wParam == kMotionTimer) moveDisplays();
-      else tickDisplay(wParam - kFirstDisplayTimer);
+      if (wParam == kMotionTimer)
+        moveDisplays();
+      else
+        tickDisplay(wParam - kFirstDisplayTimer);
       return 0;
     case WM_MOUSEMOVE: {
       if (parent_) return 0;
@@ -159,27 +174,24 @@ LRESULT SaverWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (pointerTest(pointer_, x, y) == PointerVerdict::Moved) endProgram();
       return 0;
     }
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
       if (!parent_) onClick(message, lParam);
       return 0;
-    case WM_CHAR: {
-      // The key belongs to the display that holds the focus; Delete sends no character here.
-      std::vector<FocusableDisplay> places;
-      for (const Shown& s : shown_) places.push_back(s.display->place());
-      const auto focused = focusedDisplay(shownOf(places));
-      const std::u16string text(1, static_cast<char16_t>(wParam));
-      if (!parent_ && focused && hasKeyHandler(*focused) && isCharacterKey(text)) endProgram();
+    case WM_CHAR:
+      if (!parent_) onCharacter(static_cast<char16_t>(wParam));
       return 0;
-    }
     case WM_SETCURSOR:
       if (!parent_ && LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window_) {
         SetCursor(nullptr);
         return TRUE;
       }
       break;
-    case WM_DESTROY:
-      endProgram();
+    case WM_DESTROY: endProgram();
   }
   return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -43,6 +43,7 @@ class SaverWindow final : public SaverDisplays {
   void moveDisplays();
   void paintPreview(const RECT& area);
   void onClick(UINT message, LPARAM lParam);
+  void onCharacter(char16_t character);
 
   HWND parent_;
   HWND window_ = nullptr;

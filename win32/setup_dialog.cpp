@@ -19,11 +19,16 @@ struct Placed {
 };
 
 constexpr std::array<Placed, 11> kControls{{
-    {VORL_EXIT_BUTTON, kExitButtonTwips},     {VORL_ANALOG_OPTION, kAnalogOptionTwips},
-    {VORL_LIPS_OPTION, kLipsOptionTwips},     {VORL_LOGO_OPTION, kLogoOptionTwips},
-    {VORL_CUSTOM_OPTION, kCustomOptionTwips}, {VORL_PATH_BOX, kPathBoxTwips},
-    {VORL_BROWSE_BUTTON, kBrowseButtonTwips}, {VORL_PATH_LABEL, kPathLabelTwips},
-    {VORL_FACE_PREVIEW, kFacePreviewTwips},   {VORL_LIPS_PREVIEW, kLipsPreviewTwips},
+    {VORL_EXIT_BUTTON, kExitButtonTwips},
+    {VORL_ANALOG_OPTION, kAnalogOptionTwips},
+    {VORL_LIPS_OPTION, kLipsOptionTwips},
+    {VORL_LOGO_OPTION, kLogoOptionTwips},
+    {VORL_CUSTOM_OPTION, kCustomOptionTwips},
+    {VORL_PATH_BOX, kPathBoxTwips},
+    {VORL_BROWSE_BUTTON, kBrowseButtonTwips},
+    {VORL_PATH_LABEL, kPathLabelTwips},
+    {VORL_FACE_PREVIEW, kFacePreviewTwips},
+    {VORL_LIPS_PREVIEW, kLipsPreviewTwips},
     {VORL_LOGO_PREVIEW, kLogoPreviewTwips},
 }};
 
@@ -48,8 +53,8 @@ void placeControls(HWND dialog) {
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
   for (const Placed& control : kControls)
     SetWindowPos(GetDlgItem(dialog, control.id), nullptr, scaled(control.design.left, dpi),
-                 scaled(control.design.top, dpi), scaled(control.design.width, dpi),
-                 scaled(control.design.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+                 scaled(control.design.top, dpi), scaled(control.design.width, dpi), scaled(control.design.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   // Centred on the monitor it opens on.
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
@@ -131,7 +136,9 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         return FALSE;  // the focus is set
       case WM_COMMAND: return handleCommand(dialog, *setup, LOWORD(wParam));
       case WM_DRAWITEM: drawPreview(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam), *setup); return TRUE;
-      case WM_CTLCOLORDLG: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN:
+      case WM_CTLCOLORDLG:
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN:
         // White text on the window's black background, for the options and the label.
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
@@ -151,7 +158,9 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 void runSetupDialog(SettingsFile& settings, HWND owner) {
   auto chooser = std::make_unique<SystemFileChooser>(owner);
   SystemFileChooser* chooserSeen = chooser.get();
-  Setup setup{settings, makeSetupPreviews(), chooserSeen, OpenFileDialog(std::move(chooser)), CreateSolidBrush(RGB(0, 0, 0)), std::nullopt};
+  Setup setup{
+      settings,    makeSetupPreviews(), chooserSeen, OpenFileDialog(std::move(chooser)), CreateSolidBrush(RGB(0, 0, 0)),
+      std::nullopt};
   DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VORL_SETUP_DIALOG), owner, dialogProcedure,
                   reinterpret_cast<LPARAM>(&setup));
   DeleteObject(setup.black);

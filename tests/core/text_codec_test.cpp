@@ -28,24 +28,23 @@ TEST_P(HighByteTest, DecodesAndEncodesBackInEachSet) {
   EXPECT_EQ(encodeText(TextCodec::Windows1252, GetParam().cp1252Utf8), byte);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, HighByteTest,
-    ::testing::Values(HighByteCase{"Euro", 0x80, "\xC2\x80", "\xE2\x82\xAC"},
-                      HighByteCase{"UnassignedFirst", 0x81, "\xC2\x81", "\xC2\x81"},
-                      HighByteCase{"LowQuote", 0x82, "\xC2\x82", "\xE2\x80\x9A"},
-                      HighByteCase{"FHook", 0x83, "\xC2\x83", "\xC6\x92"},
-                      HighByteCase{"Ellipsis", 0x85, "\xC2\x85", "\xE2\x80\xA6"},
-                      HighByteCase{"SCaron", 0x8A, "\xC2\x8A", "\xC5\xA0"},
-                      HighByteCase{"OELigature", 0x8C, "\xC2\x8C", "\xC5\x92"},
-                      HighByteCase{"Unassigned8D", 0x8D, "\xC2\x8D", "\xC2\x8D"},
-                      HighByteCase{"Unassigned90", 0x90, "\xC2\x90", "\xC2\x90"},
-                      HighByteCase{"LeftQuote", 0x91, "\xC2\x91", "\xE2\x80\x98"},
-                      HighByteCase{"EnDash", 0x96, "\xC2\x96", "\xE2\x80\x93"},
-                      HighByteCase{"TradeMark", 0x99, "\xC2\x99", "\xE2\x84\xA2"},
-                      HighByteCase{"YDiaeresis", 0x9F, "\xC2\x9F", "\xC5\xB8"},
-                      HighByteCase{"NoBreakSpace", 0xA0, "\xC2\xA0", "\xC2\xA0"},
-                      HighByteCase{"EAcute", 0xE9, "\xC3\xA9", "\xC3\xA9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bytes, HighByteTest,
+                         ::testing::Values(HighByteCase{"Euro", 0x80, "\xC2\x80", "\xE2\x82\xAC"},
+                                           HighByteCase{"UnassignedFirst", 0x81, "\xC2\x81", "\xC2\x81"},
+                                           HighByteCase{"LowQuote", 0x82, "\xC2\x82", "\xE2\x80\x9A"},
+                                           HighByteCase{"FHook", 0x83, "\xC2\x83", "\xC6\x92"},
+                                           HighByteCase{"Ellipsis", 0x85, "\xC2\x85", "\xE2\x80\xA6"},
+                                           HighByteCase{"SCaron", 0x8A, "\xC2\x8A", "\xC5\xA0"},
+                                           HighByteCase{"OELigature", 0x8C, "\xC2\x8C", "\xC5\x92"},
+                                           HighByteCase{"Unassigned8D", 0x8D, "\xC2\x8D", "\xC2\x8D"},
+                                           HighByteCase{"Unassigned90", 0x90, "\xC2\x90", "\xC2\x90"},
+                                           HighByteCase{"LeftQuote", 0x91, "\xC2\x91", "\xE2\x80\x98"},
+                                           HighByteCase{"EnDash", 0x96, "\xC2\x96", "\xE2\x80\x93"},
+                                           HighByteCase{"TradeMark", 0x99, "\xC2\x99", "\xE2\x84\xA2"},
+                                           HighByteCase{"YDiaeresis", 0x9F, "\xC2\x9F", "\xC5\xB8"},
+                                           HighByteCase{"NoBreakSpace", 0xA0, "\xC2\xA0", "\xC2\xA0"},
+                                           HighByteCase{"EAcute", 0xE9, "\xC3\xA9", "\xC3\xA9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Windows1252, EveryByteRoundTrips) {
   std::string all;
@@ -55,7 +54,8 @@ TEST(Windows1252, EveryByteRoundTrips) {
 
 TEST(Windows1252, RefusesWhatItCannotHold) {
   // The C1 controls it gave printable characters to, characters outside it, broken UTF-8.
-  for (const char* text : {"\xC2\x80", "\xC2\x9F", "\xC5\x81", "\xE2\x82", "\xC3\x41", "\xED\xA0\x80", "\xF0\x9F\x98\x80"})
+  for (const char* text :
+       {"\xC2\x80", "\xC2\x9F", "\xC5\x81", "\xE2\x82", "\xC3\x41", "\xED\xA0\x80", "\xF0\x9F\x98\x80"})
     EXPECT_FALSE(encodeText(TextCodec::Windows1252, text)) << text;
   EXPECT_FALSE(encodeText(TextCodec::Latin1, "\xE2\x82\xAC"));
 }

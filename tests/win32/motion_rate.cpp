@@ -1,7 +1,8 @@
 // Measures how many times a second the saver's motion timer fires where it runs (under Wine, or
 // on Windows): a 10 ms SetTimer with the system timer at 1 ms, as the saver window sets them.
 // Prints the figure; it asserts nothing, timings being the machine's.
-#include <windows.h>
+#include <windows.h>  // before mmsystem.h, which builds on it
+
 #include <mmsystem.h>
 
 #include <cstdio>

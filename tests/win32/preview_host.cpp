@@ -15,8 +15,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   host.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   host.lpszClassName = L"VorlPreviewHost";
   RegisterClassW(&host);
-  const HWND window = CreateWindowExW(0, L"VorlPreviewHost", L"Vorl preview host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
-                                      400, 300, nullptr, nullptr, instance, nullptr);
+  const HWND window =
+      CreateWindowExW(0, L"VorlPreviewHost", L"Vorl preview host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
+                      400, 300, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   std::printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
   std::fflush(stdout);

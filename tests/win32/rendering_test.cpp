@@ -3,9 +3,9 @@
 
 #include "core/clock_face_design.h"
 #include "core/clock_hands.h"
+#include "core/failure.h"
 #include "core/saver_design.h"
 #include "win32/clock_painting.h"
-#include "core/failure.h"
 #include "win32/display.h"
 
 namespace vorl {
@@ -41,8 +41,8 @@ TEST_P(ClockRenderingTest, EachHandTipShowsItsColour) {
   for (const TimeOfDay& now : kTimes) {
     std::unique_ptr<Display> display = GetParam().make();
     ASSERT_TRUE(display->start(now).has_value()) << "a clock ticks again";
-    const RECT part = GetParam().wholeSurface ? RECT{0, 0, display->picture().width(), display->picture().height()}
-                                              : dialPixels();
+    const RECT part =
+        GetParam().wholeSurface ? RECT{0, 0, display->picture().width(), display->picture().height()} : dialPixels();
     const ClockTime time{static_cast<std::int16_t>(now.hour), static_cast<std::int16_t>(now.minute),
                          static_cast<std::int16_t>(now.second)};
     for (const HandStroke& stroke : handStrokes(time, GetParam().style)) {
@@ -75,7 +75,8 @@ TEST(FaceRenderingTest, TheRingsLieInsideOneAnother) {
     int y;
     int colour;
   };
-  for (const Ring ring : {Ring{1, kBlack}, Ring{4, kDarkGrey}, Ring{7, kWhite}, Ring{10, kDarkGrey}, Ring{13, kLightGrey}})
+  for (const Ring ring :
+       {Ring{1, kBlack}, Ring{4, kDarkGrey}, Ring{7, kWhite}, Ring{10, kDarkGrey}, Ring{13, kLightGrey}})
     EXPECT_EQ(face->picture().pixel(88, ring.y), paletteColour(ring.colour)) << "row " << ring.y;
 }
 
