@@ -71,6 +71,27 @@ check_settings() {
   cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
     w32_fail "the defaults are written: $(od -c "$W32_SETTINGS_FILE" | head -5)"
 
+  # A custom picture that cannot be loaded: the defaults are written and the run goes on.
+  w32_settings "$W32_SETTINGS_FILE" 4 'C:\no-such-picture.bmp'
+  w32_start_vorl /s
+  w32_wait_window '^Vorl$' >/dev/null
+  w32_wait_exit 1
+  w32_equal "a missing custom picture does not end the run" "$VORL_STATUS" running
+  w32_stop_vorl
+  cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "a missing custom picture brings the defaults" ||
+    w32_fail "a missing custom picture brings the defaults"
+
+  # A file where the settings folder should be: the failure is shown in a box, and the run ends
+  # with status 1 once it is dismissed.
+  rm -rf "$W32_SETTINGS"
+  : >"$W32_SETTINGS"
+  w32_start_vorl /s
+  local box
+  box=$(w32_wait_window '^Vorl$') && w32_ok "the failure box shows" || w32_fail "the failure box shows"
+  w32_repeat_until_exit 10 bash -c "xdotool windowfocus --sync $box; xdotool key Return"
+  w32_equal "the run ends with status 1 after the failure box" "$VORL_STATUS" 1
+  rm -f "$W32_SETTINGS"
+
   # Settings of an older installation in the Windows folder are carried over once, bytes as they are.
   rm -rf "$W32_SETTINGS"
   w32_settings "$W32_OLDER_FILE" 2 "caf$(printf '\xc3\xa9') $(printf '\xe2\x82\xac').bmp"
