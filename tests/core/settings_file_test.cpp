@@ -169,6 +169,18 @@ TEST_F(SettingsFileTest, FileThatCannotBeOpenedForWritingFails) {
   EXPECT_EQ(FailureOf([&] { settings.open(); }), SettingsFailure::AccessRefused);
 }
 
+TEST_F(SettingsFileTest, MessagesNameAPathOfAnyCharactersInUtf8) {
+  // A user's folder named outside the system's code page: "Łukasz €".
+  const std::u8string name = u8"Łukasz €";
+  SettingsFile named(folder.path() / std::filesystem::path(name) / "VORL.INI");
+  try {
+    named.checkExists();
+    ADD_FAILURE() << "no failure";
+  } catch (const SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find("\xC5\x81ukasz \xE2\x82\xAC"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(SettingsFileTest, RecordOperationsNeedAnOpenFileAndCloseIsHarmless) {
   settings.close();
   settings.close();
