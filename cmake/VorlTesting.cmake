@@ -1,12 +1,31 @@
 # Helpers that register the three kinds of tests with ctest.
-find_package(GTest REQUIRED)
+if(WIN32)
+  # Debian's GoogleTest sources, built with the cross compiler.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
+
+# Registers the tests of a GoogleTest binary. A cross build cannot run the binary at build time to
+# list its tests, and each start under Wine costs a good fraction of a second, so there the whole
+# binary is one ctest test (its output names each failing case).
+function(vorl_register_gtests name label)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${label} ${ARGN})
+  else()
+    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ${label} ${ARGN} DISCOVERY_TIMEOUT 30)
+  endif()
+endfunction()
 
 # Plain unit tests: link the toolkit-free logic only.
 function(vorl_add_unit_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE vorl_core GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
+  vorl_register_gtests(${name} unit)
 endfunction()
 
 # Widget tests: run under Qt's offscreen platform with a QApplication made by tests/widget_main.cpp.

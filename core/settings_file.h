@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/platform/file.h"
+#include "core/text_codec.h"
 
 namespace vorl {
 
@@ -39,15 +40,17 @@ class SettingsError : public Failure {
 };
 
 // The only way into the settings file. It holds at most one open handle; each caller opens,
-// works and closes within one handler. Texts are UTF-8 in the program and ISO-8859-1 on disk.
+// works and closes within one handler. Texts are UTF-8 in the program and one byte a character
+// on disk, in the codec's set (ISO-8859-1 on Linux, Windows-1252 on Windows).
 class SettingsFile {
  public:
-  explicit SettingsFile(std::filesystem::path path);
+  explicit SettingsFile(std::filesystem::path path, TextCodec codec = kNativeTextCodec);
   ~SettingsFile();
   SettingsFile(const SettingsFile&) = delete;
   SettingsFile& operator=(const SettingsFile&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  TextCodec codec() const { return codec_; }
 
   // Passes when the file exists, can be read and is not empty.
   void checkExists();
@@ -67,6 +70,7 @@ class SettingsFile {
   void requireOpen() const;
 
   std::filesystem::path path_;
+  TextCodec codec_;
   platform::File file_;
   bool readOnly_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/latin1.h"
+#include "core/text_codec.h"
 
 namespace vorl {
 namespace {
@@ -21,15 +21,15 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
-// The first character that ISO-8859-1 cannot hold, as its bytes (which may be broken UTF-8), or
-// nothing when every character can be stored.
-std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8) {
+// The first character that the codec's set cannot hold, as its bytes (which may be broken
+// UTF-8), or nothing when every character can be stored.
+std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8, TextCodec codec) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     std::size_t end = i + 1;
     while (end < utf8.size() && IsContinuationByte(utf8[end])) ++end;
     const std::string_view character = utf8.substr(i, end - i);
-    if (!utf8ToLatin1(character)) return std::string(character);
+    if (!encodeText(codec, character)) return std::string(character);
     i = end;
   }
   return std::nullopt;
@@ -76,12 +76,13 @@ SetupChoice loadSetupChoice(SettingsFile& settings) {
   return choice;
 }
 
-std::optional<std::string> storageRefusal(std::string_view what, std::string_view text) {
+std::optional<std::string> storageRefusal(std::string_view what, std::string_view text, TextCodec codec) {
   std::string reason;
-  if (const std::optional<std::string> character = FirstUnstorableCharacter(text)) {
+  if (const std::optional<std::string> character = FirstUnstorableCharacter(text, codec)) {
     reason = "The " + std::string(what) + " holds ";
     reason += IsShowable(*character) ? "the character \"" + *character + "\"" : std::string("a character");
-    reason += ", which cannot be stored; only Western European characters (ISO-8859-1) can be.";
+    reason +=
+        ", which cannot be stored; only Western European characters (" + std::string(codecName(codec)) + ") can be.";
   }
   const std::size_t count = CharacterCount(text);
   if (count > static_cast<std::size_t>(kMaxTextLength)) {
@@ -96,8 +97,8 @@ std::optional<std::string> storageRefusal(std::string_view what, std::string_vie
 std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupChoice& choice) {
   const std::string code = modeCodeForOption(choice.option);
   // Both texts are checked before the file is touched, so a save is either whole or not done.
-  if (auto refusal = storageRefusal(kModeCodeName, code)) return refusal;
-  if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath)) return refusal;
+  if (auto refusal = storageRefusal(kModeCodeName, code, settings.codec())) return refusal;
+  if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath, settings.codec())) return refusal;
   const ClosedAtEnd closer(settings);
   settings.open();
   settings.writeRecord(kModeRecord, code);

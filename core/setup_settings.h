@@ -34,10 +34,11 @@ std::string modeCodeForOption(int option);
 SetupChoice loadSetupChoice(SettingsFile& settings);
 
 // Why the text cannot be stored in one record, naming it as `what`, or nothing when it can: a
-// character outside ISO-8859-1, or more than kMaxTextLength characters.
-std::optional<std::string> storageRefusal(std::string_view what, std::string_view text);
+// character outside the codec's set, or more than kMaxTextLength characters.
+std::optional<std::string> storageRefusal(std::string_view what, std::string_view text,
+                                          TextCodec codec = kNativeTextCodec);
 
-// The save. When either text cannot be stored, nothing is written and the reason is returned;
+// The save. When either text cannot be stored in the file's codec, nothing is written and the reason is returned;
 // otherwise open, writeRecord of the mode code as kModeRecord and of the path, unchanged,
 // as kPictureRecord, close, and nothing is returned. Settings failures are thrown.
 [[nodiscard]] std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupChoice& choice);

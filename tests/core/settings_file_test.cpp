@@ -1,8 +1,11 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "tests/core/settings_bytes.h"
 #include "tests/core/temp_folder.h"
@@ -30,7 +33,7 @@ class SettingsFileTest : public ::testing::Test {
   }
 
   testing::TempFolder folder;
-  SettingsFile settings{file()};
+  SettingsFile settings{file(), TextCodec::Latin1};  // the cases name ISO-8859-1 bytes
 };
 
 TEST_F(SettingsFileTest, WritesTheRecordByteForByte) {
@@ -143,15 +146,19 @@ TEST_F(SettingsFileTest, OpenSettingsMakesTheMissingFolderPrivate) {
   fresh.close();
   EXPECT_TRUE(std::filesystem::exists(nested));
   EXPECT_EQ(std::filesystem::file_size(nested), 0u) << "opening creates an empty file, nothing more";
+#ifndef _WIN32  // Windows folders take their access from the parent's
   struct stat info {};
   ASSERT_EQ(stat(nested.parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 }
 
 TEST_F(SettingsFileTest, FolderThatCannotBeMadeFails) {
+#ifndef _WIN32
   // /proc refuses new folders even to root.
   SettingsFile impossible("/proc/vorl-no-such-folder/VORL.INI");
   EXPECT_EQ(FailureOf([&] { impossible.open(); }), SettingsFailure::FolderMissing);
+#endif
   // A file where the folder should be.
   WriteBytes(folder.path() / "plain", {1});
   SettingsFile underFile(folder.path() / "plain" / "VORL.INI");
@@ -161,6 +168,18 @@ TEST_F(SettingsFileTest, FolderThatCannotBeMadeFails) {
 TEST_F(SettingsFileTest, FileThatCannotBeOpenedForWritingFails) {
   std::filesystem::create_directory(file());  // a folder in the file's place refuses even root
   EXPECT_EQ(FailureOf([&] { settings.open(); }), SettingsFailure::AccessRefused);
+}
+
+TEST_F(SettingsFileTest, MessagesNameAPathOfAnyCharactersInUtf8) {
+  // A user's folder named outside the system's code page: "Łukasz €".
+  const std::u8string name = u8"Łukasz €";
+  SettingsFile named(folder.path() / std::filesystem::path(name) / "VORL.INI");
+  try {
+    named.checkExists();
+    ADD_FAILURE() << "no failure";
+  } catch (const SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find("\xC5\x81ukasz \xE2\x82\xAC"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(SettingsFileTest, RecordOperationsNeedAnOpenFileAndCloseIsHarmless) {

@@ -19,7 +19,7 @@ class SetupSettingsTest : public ::testing::Test {
   std::filesystem::path file() const { return folder.path() / "VORL.INI"; }
 
   testing::TempFolder folder;
-  SettingsFile settings{file()};
+  SettingsFile settings{file(), TextCodec::Latin1};  // the cases name ISO-8859-1 bytes
 };
 
 struct CodeCase {

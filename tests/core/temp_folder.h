@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,15 @@ namespace vorl::testing {
 
 class TempFolder {
  public:
+  // A name no other folder has: create_directory makes it only when it did not exist.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorl-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    std::random_device seed;
+    std::mt19937_64 names(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    do {
+      path_ = base / ("vorl-test-" + std::to_string(names()));
+    } while (!std::filesystem::create_directory(path_));
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
   }
   ~TempFolder() {
     std::error_code ignored;
