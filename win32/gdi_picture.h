@@ -29,6 +29,15 @@ class GdiPicture {
   HGDIOBJ previous_ = nullptr;
 };
 
+// Owns a bitmap handle and deletes it.
+struct OwnedBitmap {
+  explicit OwnedBitmap(HBITMAP h) : handle(h) {}
+  ~OwnedBitmap() { DeleteObject(handle); }
+  OwnedBitmap(const OwnedBitmap&) = delete;
+  OwnedBitmap& operator=(const OwnedBitmap&) = delete;
+  HBITMAP handle;
+};
+
 // A bitmap resource of this program; throws Failure when it is missing.
 HBITMAP loadPictureResource(int id);
 

@@ -41,6 +41,8 @@ TEST_P(ClockRenderingTest, EachHandTipShowsItsColour) {
   for (const TimeOfDay& now : kTimes) {
     std::unique_ptr<Display> display = GetParam().make();
     ASSERT_TRUE(display->start(now).has_value()) << "a clock ticks again";
+    std::optional<milliseconds> next;
+    ASSERT_TRUE(display->tick(now, next)) << "the first tick in a new second draws the hands";
     const RECT part =
         GetParam().wholeSurface ? RECT{0, 0, display->picture().width(), display->picture().height()} : dialPixels();
     const ClockTime time{static_cast<std::int16_t>(now.hour), static_cast<std::int16_t>(now.minute),
@@ -80,14 +82,21 @@ TEST(FaceRenderingTest, TheRingsLieInsideOneAnother) {
     EXPECT_EQ(face->picture().pixel(88, ring.y), paletteColour(ring.colour)) << "row " << ring.y;
 }
 
-TEST(LogoRenderingTest, ShowsItsFramesAndTicksTenTimesASecond) {
-  std::unique_ptr<Display> logo = makeLogo();
-  const std::optional<milliseconds> next = logo->start({});
-  EXPECT_EQ(next, milliseconds(kLogoIntervalMs));
+int litPixels(Display& display) {
   int lit = 0;
-  for (int y = 0; y < logo->picture().height(); y += 5)
-    for (int x = 0; x < logo->picture().width(); x += 5) lit += logo->picture().pixel(x, y) != RGB(0, 0, 0);
-  EXPECT_GT(lit, 100) << "the first frame is drawn";
+  for (int y = 0; y < display.picture().height(); y += 5)
+    for (int x = 0; x < display.picture().width(); x += 5) lit += display.picture().pixel(x, y) != RGB(0, 0, 0);
+  return lit;
+}
+
+TEST(LogoRenderingTest, IsBlackUntilItsFirstTickThenShowsItsFramesTenTimesASecond) {
+  std::unique_ptr<Display> logo = makeLogo();
+  EXPECT_EQ(logo->start({}), milliseconds(kLogoIntervalMs));
+  EXPECT_EQ(litPixels(*logo), 0);
+  std::optional<milliseconds> next;
+  EXPECT_TRUE(logo->tick({}, next));
+  EXPECT_EQ(next, milliseconds(kLogoIntervalMs));
+  EXPECT_GT(litPixels(*logo), 100) << "the first frame is drawn";
 }
 
 TEST(CustomPictureRenderingTest, AFileThatIsNoPictureFails) {
