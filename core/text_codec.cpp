@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "core/latin1.h"
-
 namespace vorl {
 namespace {
 
@@ -14,11 +12,13 @@ constexpr std::array<char32_t, 32> kWindows1252High = {0x20AC, 0x0081, 0x201A, 0
                                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t windows1252ToCodePoint(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
+char32_t toCodePoint(TextCodec codec, unsigned char byte) {
+  if (codec == TextCodec::Windows1252 && byte >= 0x80 && byte <= 0x9F) return kWindows1252High[byte - 0x80];
+  return byte;
 }
 
-std::optional<unsigned char> codePointToWindows1252(char32_t code) {
+std::optional<unsigned char> toByte(TextCodec codec, char32_t code) {
+  if (codec == TextCodec::Latin1) return code <= 0xFF ? std::optional<unsigned char>(code) : std::nullopt;
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
   for (std::size_t i = 0; i < kWindows1252High.size(); ++i)
     if (kWindows1252High[i] == code) return static_cast<unsigned char>(0x80 + i);
@@ -55,34 +55,28 @@ std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& i) {
   return code;
 }
 
-std::optional<std::string> utf8ToWindows1252(std::string_view utf8) {
+}  // namespace
+
+const char* codecName(TextCodec codec) { return codec == TextCodec::Latin1 ? "ISO-8859-1" : "Windows-1252"; }
+
+std::optional<std::string> encodeText(TextCodec codec, std::string_view utf8) {
   std::string out;
+  out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::optional<char32_t> code = nextCodePoint(utf8, i);
     if (!code) return std::nullopt;
-    const std::optional<unsigned char> byte = codePointToWindows1252(*code);
+    const std::optional<unsigned char> byte = toByte(codec, *code);
     if (!byte) return std::nullopt;
     out += static_cast<char>(*byte);
   }
   return out;
 }
 
-std::string windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) appendUtf8(out, windows1252ToCodePoint(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
-
-const char* codecName(TextCodec codec) { return codec == TextCodec::Latin1 ? "ISO-8859-1" : "Windows-1252"; }
-
-std::optional<std::string> encodeText(TextCodec codec, std::string_view utf8) {
-  return codec == TextCodec::Latin1 ? utf8ToLatin1(utf8) : utf8ToWindows1252(utf8);
-}
-
 std::string decodeText(TextCodec codec, std::string_view bytes) {
-  return codec == TextCodec::Latin1 ? latin1ToUtf8(bytes) : windows1252ToUtf8(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char c : bytes) appendUtf8(out, toCodePoint(codec, static_cast<unsigned char>(c)));
+  return out;
 }
 
 }  // namespace vorl

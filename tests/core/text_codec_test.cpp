@@ -46,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Bytes, HighByteTest,
                                            HighByteCase{"EAcute", 0xE9, "\xC3\xA9", "\xC3\xA9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Latin1, RoundTripsEveryCharacterOfTheSet) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  const std::string utf8 = decodeText(TextCodec::Latin1, all);
+  EXPECT_EQ(utf8.size(), 127u + 2u * 128u);
+  EXPECT_EQ(encodeText(TextCodec::Latin1, utf8), all);
+}
+
+TEST(Latin1, RefusesWhatItCannotHold) {
+  EXPECT_EQ(encodeText(TextCodec::Latin1, "caf\xC3\xA9"), std::string("caf\xE9"));
+  EXPECT_FALSE(encodeText(TextCodec::Latin1, "\xE2\x82\xAC"));  // the euro sign
+  EXPECT_FALSE(encodeText(TextCodec::Latin1, "\xC5\x81"));      // L with stroke, U+0141
+  EXPECT_FALSE(encodeText(TextCodec::Latin1, "\xC3"));          // cut short
+  EXPECT_FALSE(encodeText(TextCodec::Latin1, "\xC3\x41"));      // not a continuation byte
+}
+
 TEST(Windows1252, EveryByteRoundTrips) {
   std::string all;
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
