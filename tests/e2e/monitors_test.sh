@@ -34,12 +34,12 @@ e2e_check "the clock shows on the primary monitor" e2e_wait_until 5 display_insi
 e2e_check "the display stays on the primary monitor" e2e_holds 2 display_inside 1280 0 2560 800
 e2e_equal "the other monitor is black" "$(e2e_pixel "$E2E_TMP/inside.png" 640 400)" "0 0 0"
 xdotool mousemove 300 300
-sleep 0.2
+e2e_expect_exit "the first pointer position on the other monitor is only remembered" running 1
 xdotool mousemove 310 305
 e2e_expect_exit "a pointer movement on the other monitor ends the run" 0 5
 
 start_saver
-sleep 0.3
+e2e_check "the window covers both monitors" e2e_wait_until 5 covers "0 0 2560 800"
 xdotool mousemove 200 600 click 1
 e2e_expect_exit "a click on the other monitor ends the run" 0 5
 
@@ -48,7 +48,7 @@ e2e_expect_exit "a click on the other monitor ends the run" 0 5
 # most the height less 201 pixels, plus a step) and stays there.
 start_saver
 e2e_check "the window covers both monitors" e2e_wait_until 5 covers "0 0 2560 800"
-sleep 2
+e2e_check "the clock shows on the primary monitor" e2e_wait_until 5 display_inside 1280 0 2560 800
 e2e_check "the left monitor grows" e2e_monitor "set left 1280x1024+0+0"
 e2e_check "the window covers the grown monitor at once" e2e_wait_until 2 covers "0 0 2560 1024"
 e2e_check "the primary monitor is redefined lower" e2e_monitor "set right 1280x260+1280+0 primary"

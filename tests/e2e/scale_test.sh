@@ -38,8 +38,9 @@ start_clock() {
   e2e_park_pointer
   e2e_start_vorl /s
   WINDOW=$(e2e_wait_window) || { e2e_fail "$1: the saver window appears"; return 1; }
-  sleep 0.5
+  e2e_wait_until 5 face_shown || e2e_fail "$1: the face appears"
 }
+face_shown() { [ "$(face_box)" != none ]; }
 
 start_clock "unscaled"
 read -r plain_w plain_h _ <<<"$(face_box)"
@@ -69,12 +70,17 @@ for row in "${cases[@]}"; do
   e2e_check "$name: the face is drawn at device resolution ($detail pixels of fine detail)" test "$detail" -gt 500
   # The top turns back at the logical height less 3015 twips: 240 - 201 = 39 logical pixels, 78
   # device pixels; the outer ring lies 3 logical pixels below the surface's top (6, give or take
-  # its smoothed edge). Logical places taken as device pixels would end at 39 + 3 + a step. The
-  # vertical range bounces often, so its far end is reached within seconds.
+  # its smoothed edge). Logical places taken as device pixels would end at 39 + 3 + a step, so a
+  # top past 46 shows the range is scaled. The speed is drawn at random at each edge and may be
+  # very slow, so the wait is long; it ends as soon as the top gets there.
   TOPS_SEEN=()
-  e2e_check "$name: the motion reaches the far end of its range" e2e_wait_until 30 top_between 50 87
+  e2e_check "$name: the motion reaches the far end of its range" e2e_wait_until 90 top_between 47 87
   echo "tops seen: ${TOPS_SEEN[*]}"
-  e2e_check "$name: and keeps within the range" e2e_holds 3 top_between 4 87
+  # At the near end the top may pass 0 by up to a step (a logical pixel), its ring then at 4,
+  # less its smoothed edge.
+  TOPS_SEEN=()
+  e2e_check "$name: and keeps within the range" e2e_holds 3 top_between 2 87
+  echo "tops then: ${TOPS_SEEN[*]}"
   e2e_stop_vorl
   "$undo"
 done

@@ -27,6 +27,14 @@ clock_inside() {
   [ "$h" = 157 ] && [ $((x + w)) -le "$1" ] && [ $((y + h)) -le "$2" ]
 }
 
+# The face is on the screen, whole or cut at its right edge.
+face_shown() {
+  local w h x y
+  e2e_shot "$E2E_TMP/modes.png"
+  read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/modes.png")"
+  [ "$h" = 157 ]
+}
+
 e2e_new_settings
 e2e_write_settings 1 ""
 xdotool mousemove 1000 700
@@ -42,7 +50,7 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name mode bounds <<<"$row"
-  sleep 1.5
+  e2e_check "$name: the clock shows before the change" e2e_wait_until 5 face_shown
   xrandr -s "$mode" 2>/dev/null
   e2e_check "$name: the window covers the new screen at once" e2e_wait_until 2 covers "0 0 ${mode/x/ }"
   # shellcheck disable=SC2086

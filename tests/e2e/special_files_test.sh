@@ -97,8 +97,7 @@ for perturb in 85 170; do
   (cd "$XDG_CONFIG_HOME" && MALLOC_PERTURB_=$perturb exec "$VORL_BIN" /s) &
   VORL_PID=$!
   e2e_wait_window >/dev/null || e2e_fail "cut-short picture ($perturb): window"
-  sleep 0.5
-  e2e_shot "$E2E_TMP/cut.png"
+  e2e_shot_until 5 "$E2E_TMP/cut.png" e2e_has_content
   read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/cut.png")"
   e2e_equal "cut-short picture ($perturb): only the three stored rows are lit" "$w $h" "300 3"
   e2e_equal "cut-short picture ($perturb): they are the picture's" "$(e2e_pixel "$E2E_TMP/cut.png" "$x" "$y")" "0 0 255"
