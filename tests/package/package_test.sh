@@ -138,9 +138,15 @@ fi
 check "no vorl package is installed before the test" not_installed
 
 echo "== Building the package"
-if ! deb=$("$VORL_ROOT/scripts/package" 2>"$tmp/package.log") || [ ! -f "$deb" ]; then
+if ! made=$("$VORL_ROOT/scripts/package" 2>"$tmp/package.log"); then
   tail -30 "$tmp/package.log"
-  fail "scripts/package makes a package"
+  fail "scripts/package makes the packages"
+  exit 1
+fi
+deb=$(sed -n 1p <<<"$made")
+zip=$(sed -n 2p <<<"$made")
+if [ ! -f "$deb" ]; then
+  fail "scripts/package makes a Debian package"
   exit 1
 fi
 pass "scripts/package makes $deb"
@@ -155,6 +161,11 @@ for dependency in fonts-liberation2 libqt6widgets6 libc6; do
 done
 check "the package holds only root's files below /usr, with the usual modes" contents_are_sane
 echo "   package size: $(stat -c %s "$deb") bytes, installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
+
+zip_members() { python3 -c 'import sys, zipfile; print(" ".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$1"; }
+check "scripts/package makes the Windows zip" test -f "$zip"
+equal "the Windows zip's name" "$(basename "$zip")" "vorl-${version}-windows-x86_64.zip"
+equal "the Windows zip holds the saver and its notes" "$(zip_members "$zip")" "INSTALL.txt vorl.scr"
 
 echo "== lintian"
 lintian --fail-on error,warning --info "$deb" >"$tmp/lintian.log" 2>&1
