@@ -2,11 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <vector>
 
 #include "qt/saver/screens_layout.h"
+#include "qt/x11/x11_connection.h"
 #include "qt/x11/x11_host_window.h"
-#include "qt/x11/x11_monitors.h"
 
 namespace vorl {
 namespace {
@@ -32,9 +31,7 @@ void DesktopWatcher::watchScreens() {
   });
   connect(qGuiApp, &QGuiApplication::screenRemoved, this, follow);
   connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, follow);
-  std::vector<QRect> monitors;
-  std::size_t primary = 0;
-  if (x11Monitors(monitors, primary)) {
+  if (x11Connection()) {
     poll_.setInterval(kScreenCheckMs);
     connect(&poll_, &QTimer::timeout, this, &DesktopWatcher::followScreens);
     poll_.start();

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <functional>
-#include <future>
 #include <optional>
 
 #include "core/saver_start.h"
@@ -19,6 +17,7 @@
 #include "tests/core/fake_displays.h"
 #include "tests/core/settings_bytes.h"
 #include "tests/core/temp_folder.h"
+#include "tests/support/named_pipe.h"
 
 namespace vorl {
 namespace {
@@ -33,10 +32,9 @@ Bytes Settings(const std::string& mode, const std::string& picture) {
   return Concat({Bytes(100, 0), Record(mode), Record(picture)});
 }
 
-// Runs operation on another thread and gives the SettingsFailure it throws. A named pipe that
-// is waited on never answers, so after the deadline a writer is opened to release the wait.
+// The SettingsFailure that operation throws, without waiting on the pipe.
 std::optional<SettingsFailure> FailureWithin(const std::filesystem::path& pipe, std::function<void()> operation) {
-  auto done = std::async(std::launch::async, [&]() -> std::optional<SettingsFailure> {
+  return testing::withoutWaitingOn(pipe, [&]() -> std::optional<SettingsFailure> {
     try {
       operation();
     } catch (const SettingsError& error) {
@@ -45,11 +43,6 @@ std::optional<SettingsFailure> FailureWithin(const std::filesystem::path& pipe, 
     }
     return std::nullopt;
   });
-  if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "waits on the named pipe";
-    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-  }
-  return done.get();
 }
 
 TEST(NamedPipeSettings, EveryUseFailsAsAFileThatCannotBeOpenedWithoutWaiting) {

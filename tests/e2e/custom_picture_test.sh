@@ -24,7 +24,7 @@ shows_picture() {
   e2e_equal "$label: top-left pixel" "$(e2e_pixel "$E2E_TMP/shot.png" "$x" "$y")" "255 0 0"
   e2e_equal "$label: bottom-right pixel" "$(e2e_pixel "$E2E_TMP/shot.png" $((x + w - 1)) $((y + h - 1)))" "0 0 255"
   e2e_check "$label: settings unchanged" test "$(od -An -v -tx1 "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n' | cut -c205-206)" = 34
-  e2e_stop_vorl
+  vorl_stop_program
 }
 
 # A 24-bit picture larger than the box: red top-left quarter, blue where the box cuts it.
@@ -46,11 +46,11 @@ VORL_PID=$!
 e2e_wait_window >/dev/null
 expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
 holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
-e2e_check "missing picture: the defaults are written" e2e_wait_until 5 holds_defaults
+e2e_check "missing picture: the defaults are written" vorl_wait_until 5 holds_defaults
 # The clock started again after the defaults ticks within a second; the empty box covers it.
 e2e_check "missing picture: the screen stays black" \
-  test "$(e2e_wait_until 2 e2e_shot_passes "$E2E_TMP/missing.png" e2e_has_content && echo shown || echo black)" = black
-e2e_stop_vorl
+  test "$(vorl_wait_until 2 e2e_shot_passes "$E2E_TMP/missing.png" e2e_has_content && echo shown || echo black)" = black
+vorl_stop_program
 
 # A settings folder that cannot be made: an error box, then status 1, and no file anywhere.
 export XDG_CONFIG_HOME=/proc/vorl-no-such-folder

@@ -22,7 +22,7 @@ for id_form in decimal hexadecimal; do
   id=$HOST_WINDOW
   [ "$id_form" = hexadecimal ] && id=$(printf '0x%x' "$HOST_WINDOW")
   XSCREENSAVER_WINDOW=$id e2e_start_vorl /s
-  e2e_check "$id_form id: the clock shows in the daemon's window" e2e_wait_until 10 clock_in_window
+  e2e_check "$id_form id: the clock shows in the daemon's window" vorl_wait_until 10 clock_in_window
   e2e_equal "$id_form id: the window is painted black" "$(e2e_pixel "$E2E_TMP/host.png" 790 590)" "0 0 0"
   e2e_equal "$id_form id: outside it the screen is left alone" "$(e2e_pixel "$E2E_TMP/host.png" 1000 700)" "0 0 0"
   e2e_equal "$id_form id: no window of the saver's own" "$(xdotool search --onlyvisible --pid "$VORL_PID" | wc -l)" 0

@@ -52,7 +52,7 @@ e2e_check "mode 1: the face drifts right and down from the corner" \
 # At most 10 twips a tick, 100 ticks a second: elapsed / 15 pixels, and a little for the screenshots.
 limit=$((elapsed / 15 + 20))
 e2e_check "mode 1: no faster than 10 twips a tick (${elapsed} ms)" test $((x2 - x1)) -le "$limit" -a $((y2 - y1)) -le "$limit"
-e2e_stop_vorl
+vorl_stop_program
 
 # Mode 2: the lips with their hands, within the lips surface.
 # The lips with the second hand drawn, so their first tick has come.
@@ -66,7 +66,7 @@ for colour in 'rgb(192,192,192)' 'rgb(128,128,128)' 'rgb(255,0,0)'; do
   count=$(/usr/bin/convert "$E2E_TMP/lips-crop.png" -fill white -opaque "$colour" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)
   e2e_check "mode 2: a hand in $colour shows ($count pixels)" test "$count" -gt 10
 done
-e2e_stop_vorl
+vorl_stop_program
 
 # Mode 3: every screenshot shows exactly one of the five frames, and over two seconds the frames
 # run through both ends of the cycle. A frame is told by its count of lit pixels (the display
@@ -91,6 +91,6 @@ echo "frames seen: $seen"
 e2e_equal "mode 3: every screenshot shows one whole frame" "$unknown" 0
 e2e_check "mode 3: frame 0 and frame 4 both appear" grep -q '0.*4\|4.*0' <<<"$seen"
 e2e_check "mode 3: at least four different frames appear" test "$(grep -o . <<<"$seen" | sort -u | wc -l)" -ge 4
-e2e_stop_vorl
+vorl_stop_program
 
 e2e_finish

@@ -5,6 +5,7 @@ set -u
 : "${VORL_BIN:?VORL_BIN must name the program}"
 : "${VORL_SOURCE_DIR:?VORL_SOURCE_DIR must name the source folder}"
 source "$VORL_SOURCE_DIR/scripts/xvfb.sh"
+source "$VORL_SOURCE_DIR/tests/support/background_program.sh"
 
 E2E_WIDTH=1280
 E2E_HEIGHT=800
@@ -42,49 +43,16 @@ e2e_finish() {
   [ "$E2E_FAILED" -eq 0 ]
 }
 
-# e2e_wait_until SECONDS COMMAND...: runs the command every 50 ms until it succeeds; fails when
-# SECONDS pass first.
-e2e_wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$(($(date +%s%N) + seconds * 1000000000))
-  until "$@"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
 # Starts the program in the background with the given arguments; VORL_PID holds its PID.
 e2e_start_vorl() {
   "$VORL_BIN" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
   VORL_PID=$!
 }
 
-# Waits up to SECONDS for the program to end; sets VORL_STATUS to its status, or "running".
-# (No command substitution here: a subshell cannot wait for the program.)
-e2e_wait_exit() {
-  local seconds=${1:-5} i
-  VORL_STATUS=running
-  for i in $(seq 1 $((seconds * 20))); do
-    if ! kill -0 "$VORL_PID" 2>/dev/null; then
-      wait "$VORL_PID"
-      VORL_STATUS=$?
-      VORL_PID=
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-
 # e2e_expect_exit DESCRIPTION STATUS|running SECONDS
 e2e_expect_exit() {
-  e2e_wait_exit "$3"
+  vorl_wait_exit "$3"
   e2e_equal "$1" "$VORL_STATUS" "$2"
-}
-
-e2e_stop_vorl() {
-  [ -n "${VORL_PID:-}" ] && kill "$VORL_PID" 2>/dev/null && wait "$VORL_PID" 2>/dev/null
-  VORL_PID=
 }
 
 # Waits up to 10 s for a visible window of the program; prints its id.
@@ -135,7 +103,7 @@ e2e_shot() { /usr/bin/import -window root "$1"; }
 e2e_shot_until() {
   local seconds=$1 file=$2
   shift 2
-  e2e_wait_until "$seconds" e2e_shot_passes "$file" "$@"
+  vorl_wait_until "$seconds" e2e_shot_passes "$file" "$@"
 }
 e2e_shot_passes() {
   local file=$1

@@ -29,8 +29,8 @@ display_inside() {
 }
 
 start_saver
-e2e_check "the window covers both monitors" e2e_wait_until 5 covers "0 0 2560 800"
-e2e_check "the clock shows on the primary monitor" e2e_wait_until 5 display_inside 1280 0 2560 800
+e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
+e2e_check "the clock shows on the primary monitor" vorl_wait_until 5 display_inside 1280 0 2560 800
 e2e_check "the display stays on the primary monitor" e2e_holds 2 display_inside 1280 0 2560 800
 e2e_equal "the other monitor is black" "$(e2e_pixel "$E2E_TMP/inside.png" 640 400)" "0 0 0"
 xdotool mousemove 300 300
@@ -39,7 +39,7 @@ xdotool mousemove 310 305
 e2e_expect_exit "a pointer movement on the other monitor ends the run" 0 5
 
 start_saver
-e2e_check "the window covers both monitors" e2e_wait_until 5 covers "0 0 2560 800"
+e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
 xdotool mousemove 200 600 click 1
 e2e_expect_exit "a click on the other monitor ends the run" 0 5
 
@@ -47,12 +47,12 @@ e2e_expect_exit "a click on the other monitor ends the run" 0 5
 # new desktop, and the display drifts back into the primary monitor's new range (its top at
 # most the height less 201 pixels, plus a step) and stays there.
 start_saver
-e2e_check "the window covers both monitors" e2e_wait_until 5 covers "0 0 2560 800"
-e2e_check "the clock shows on the primary monitor" e2e_wait_until 5 display_inside 1280 0 2560 800
+e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
+e2e_check "the clock shows on the primary monitor" vorl_wait_until 5 display_inside 1280 0 2560 800
 e2e_check "the left monitor grows" e2e_monitor "set left 1280x1024+0+0"
-e2e_check "the window covers the grown monitor at once" e2e_wait_until 2 covers "0 0 2560 1024"
+e2e_check "the window covers the grown monitor at once" vorl_wait_until 2 covers "0 0 2560 1024"
 e2e_check "the primary monitor is redefined lower" e2e_monitor "set right 1280x260+1280+0 primary"
-e2e_check "the display comes back into the lower range" e2e_wait_until 20 display_inside 1280 0 2560 261
+e2e_check "the display comes back into the lower range" vorl_wait_until 20 display_inside 1280 0 2560 261
 e2e_check "and stays in it" e2e_holds 3 display_inside 1280 0 2560 261
 e2e_check "the window still covers both monitors" covers "0 0 2560 1024"
 xdotool key a

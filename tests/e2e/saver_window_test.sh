@@ -10,7 +10,7 @@ start_saver() {
   e2e_start_vorl /s
   WINDOW=$(e2e_wait_window) || { e2e_fail "the saver window appears"; return 1; }
   # Keys reach the saver once it holds the keyboard.
-  e2e_wait_until 5 e2e_keyboard_grabbed || e2e_fail "the saver takes the keyboard"
+  vorl_wait_until 5 e2e_keyboard_grabbed || e2e_fail "the saver takes the keyboard"
 }
 
 # First run: no settings file. The defaults are written and the window covers the screen.

@@ -38,13 +38,13 @@ start_clock() {
   e2e_park_pointer
   e2e_start_vorl /s
   WINDOW=$(e2e_wait_window) || { e2e_fail "$1: the saver window appears"; return 1; }
-  e2e_wait_until 5 face_shown || e2e_fail "$1: the face appears"
+  vorl_wait_until 5 face_shown || e2e_fail "$1: the face appears"
 }
 face_shown() { [ "$(face_box)" != none ]; }
 
 start_clock "unscaled"
 read -r plain_w plain_h _ <<<"$(face_box)"
-e2e_stop_vorl
+vorl_stop_program
 
 # The two ways a user doubles the screen, each with its undoing.
 scale_by_factor() { export QT_SCALE_FACTOR=2; }
@@ -74,14 +74,14 @@ for row in "${cases[@]}"; do
   # top past 46 shows the range is scaled. The speed is drawn at random at each edge and may be
   # very slow, so the wait is long; it ends as soon as the top gets there.
   TOPS_SEEN=()
-  e2e_check "$name: the motion reaches the far end of its range" e2e_wait_until 90 top_between 47 87
+  e2e_check "$name: the motion reaches the far end of its range" vorl_wait_until 90 top_between 47 87
   echo "tops seen: ${TOPS_SEEN[*]}"
   # At the near end the top may pass 0 by up to a step (a logical pixel), its ring then at 4,
   # less its smoothed edge.
   TOPS_SEEN=()
   e2e_check "$name: and keeps within the range" e2e_holds 3 top_between 2 87
   echo "tops then: ${TOPS_SEEN[*]}"
-  e2e_stop_vorl
+  vorl_stop_program
   "$undo"
 done
 

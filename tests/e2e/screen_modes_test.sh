@@ -12,7 +12,7 @@ file=$(mktemp)
 Xephyr -displayfd 3 -screen 1024x768 -resizeable -noreset -nolisten tcp 3>"$file" >/dev/null 2>&1 &
 NESTED_PID=$!
 trap 'kill "$NESTED_PID" 2>/dev/null; e2e_cleanup' EXIT
-e2e_check "the nested server starts" e2e_wait_until 10 test -s "$file"
+e2e_check "the nested server starts" vorl_wait_until 10 test -s "$file"
 export DISPLAY=":$(tr -d '[:space:]' <"$file")"
 rm -f "$file"
 
@@ -40,7 +40,7 @@ e2e_write_settings 1 ""
 xdotool mousemove 1000 700
 e2e_start_vorl /s
 WINDOW=$(e2e_wait_window) || e2e_fail "the saver window appears"
-e2e_check "the window covers the screen" e2e_wait_until 5 covers "0 0 1024 768"
+e2e_check "the window covers the screen" vorl_wait_until 5 covers "0 0 1024 768"
 
 # name | new mode | the clock's right and bottom bounds afterwards: its range (the height
 # across, the height less 201 pixels down), plus the face's 174 x 165 surface and one step
@@ -50,11 +50,11 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name mode bounds <<<"$row"
-  e2e_check "$name: the clock shows before the change" e2e_wait_until 5 face_shown
+  e2e_check "$name: the clock shows before the change" vorl_wait_until 5 face_shown
   xrandr -s "$mode" 2>/dev/null
-  e2e_check "$name: the window covers the new screen at once" e2e_wait_until 2 covers "0 0 ${mode/x/ }"
+  e2e_check "$name: the window covers the new screen at once" vorl_wait_until 2 covers "0 0 ${mode/x/ }"
   # shellcheck disable=SC2086
-  e2e_check "$name: the clock is within the new range" e2e_wait_until 30 clock_inside $bounds
+  e2e_check "$name: the clock is within the new range" vorl_wait_until 30 clock_inside $bounds
   # shellcheck disable=SC2086
   e2e_check "$name: and stays there" e2e_holds 3 clock_inside $bounds
 done

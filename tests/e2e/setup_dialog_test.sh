@@ -81,7 +81,7 @@ start_setup() {
   e2e_park_pointer
   e2e_start_vorl /c
   WINDOW=$(e2e_wait_window "$TITLE") || { e2e_fail "the dialog appears"; return 1; }
-  e2e_wait_until 5 dialog_painted || e2e_fail "the dialog is drawn"
+  vorl_wait_until 5 dialog_painted || e2e_fail "the dialog is drawn"
   read -r LEFT TOP _ _ <<<"$(e2e_geometry "$WINDOW")"
 }
 
@@ -159,14 +159,14 @@ start_setup
 click_at "$OPTION2_AT"
 type_path "/tmp/a-picture-path-that-is-far-too-long-to-store.bmp"
 click_at "$EXIT_AT"
-e2e_check "a message box appears beside the dialog" e2e_wait_until 5 has_message_box
+e2e_check "a message box appears beside the dialog" vorl_wait_until 5 has_message_box
 titled=($(message_boxes))
 e2e_equal "one message box" "${#titled[@]}" 1
 e2e_equal "a path too long to store writes nothing" "$(settings_hex)" "$before"
 e2e_expect_exit "the program goes on" running 1
 # Dismissed, the box leaves the dialog as it was; a shorter path then saves.
 [ "${#titled[@]}" -ge 1 ] && close_window "${titled[0]}"
-e2e_check "the message box goes" e2e_wait_until 5 no_message_box
+e2e_check "the message box goes" vorl_wait_until 5 no_message_box
 type_path "/tmp/short.bmp"
 click_at "$EXIT_AT"
 e2e_expect_exit "after the message a storable path saves and ends with status 0" 0 5

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Settings files and pictures that are not what they should be: a named pipe in the place of
-# either never holds the program, a settings file that may only be read still starts a saver
-# whose records are valid, and a picture cut short shows black where its data is missing.
+# either never holds the program up, a settings file that may only be read still starts the
+# saver when it names a mode, and a picture cut short shows black where its data is missing.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
 
@@ -9,21 +9,14 @@ BOUND=
 unbind() { [ -n "$BOUND" ] && umount "$BOUND" 2>/dev/null; BOUND=; }
 trap 'unbind; e2e_cleanup' EXIT
 
-# Waits up to SECONDS for FILE to hold exactly the hex bytes EXPECTED.
-wait_for_bytes() {
-  local file=$1 expected=$2 seconds=$3 i
-  for i in $(seq 1 $((seconds * 20))); do
-    [ "$(e2e_hex "$file")" = "$expected" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# Whether FILE holds exactly the hex bytes EXPECTED.
+holds_bytes() { [ "$(e2e_hex "$1")" = "$2" ]; }
 
 # Waits for the error box, checks that the message names the settings file, dismisses it and
 # expects status 1.
 expect_error_box() {
   local label=$1 box
-  box=$(e2e_wait_window Vorl) || { e2e_fail "$label: the error box appears"; e2e_stop_vorl; return; }
+  box=$(e2e_wait_window Vorl) || { e2e_fail "$label: the error box appears"; vorl_stop_program; return; }
   e2e_ok "$label: the error box appears"
   e2e_check "$label: the message names the settings file" grep -q "$XDG_CONFIG_HOME/VORL.INI" "$E2E_TMP/stderr"
   # The box closes on the press, so the release finds no window and xdotool ends before sending
@@ -35,14 +28,15 @@ expect_error_box() {
 
 defaults=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
 
-# A named pipe as the settings file: it cannot be opened, so the saver ends with the error box.
+# A named pipe as the settings file: the saver refuses to open it and ends with its error box.
 e2e_new_settings
 mkfifo "$XDG_CONFIG_HOME/VORL.INI"
 e2e_start_vorl /s
 expect_error_box "settings file a named pipe"
 e2e_check "settings file a named pipe: still a named pipe" test -p "$XDG_CONFIG_HOME/VORL.INI"
 
-# A named pipe as the picture: a picture that cannot be loaded, so the defaults are written.
+# A named pipe as the picture: the saver refuses to read it, writes its default settings and
+# shows the clock instead.
 e2e_new_settings
 mkfifo "$XDG_CONFIG_HOME/pipe.bmp"
 e2e_write_settings 4 pipe.bmp
@@ -50,12 +44,12 @@ e2e_park_pointer
 (cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
 VORL_PID=$!
 e2e_check "picture a named pipe: the saver window appears" e2e_wait_window
-e2e_check "picture a named pipe: the defaults are written" wait_for_bytes "$XDG_CONFIG_HOME/VORL.INI" "$defaults" 10
+e2e_check "picture a named pipe: the defaults are written" vorl_wait_until 10 holds_bytes "$XDG_CONFIG_HOME/VORL.INI" "$defaults"
 e2e_expect_exit "picture a named pipe: the saver keeps running" running 1
-e2e_stop_vorl
+vorl_stop_program
 
 # A settings file that may be read but not written (bound read-only onto itself, which stops
-# root too). Valid records start the saver and leave the file as it was.
+# root too). A file that names the lips clock starts it and stays as it was.
 e2e_new_settings
 e2e_write_settings 2 ""
 before=$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")
@@ -70,10 +64,10 @@ if mount --bind "$XDG_CONFIG_HOME/VORL.INI" "$XDG_CONFIG_HOME/VORL.INI" &&
   e2e_check "read-only settings: no error box" sh -c "! xdotool search --onlyvisible --name '^Vorl\$' >/dev/null"
   e2e_shot "$E2E_TMP/readonly.png"
   e2e_check "read-only settings: the lips clock shows" test "$(e2e_content_box "$E2E_TMP/readonly.png")" != none
-  e2e_stop_vorl
+  vorl_stop_program
   e2e_equal "read-only settings: the file is unchanged" "$(e2e_hex "$BOUND")" "$before"
 
-  # A picture that cannot be loaded needs the defaults written, which the file refuses.
+  # A missing picture makes the saver write its default settings, which the file refuses.
   unbind
   e2e_write_settings 4 missing.bmp
   mount --bind "$XDG_CONFIG_HOME/VORL.INI" "$XDG_CONFIG_HOME/VORL.INI" &&
@@ -101,7 +95,7 @@ for perturb in 85 170; do
   read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/cut.png")"
   e2e_equal "cut-short picture ($perturb): only the three stored rows are lit" "$w $h" "300 3"
   e2e_equal "cut-short picture ($perturb): they are the picture's" "$(e2e_pixel "$E2E_TMP/cut.png" "$x" "$y")" "0 0 255"
-  e2e_stop_vorl
+  vorl_stop_program
 done
 
 e2e_finish

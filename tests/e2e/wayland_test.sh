@@ -13,7 +13,7 @@ weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --so
   --idle-time=0 --debug >"$E2E_TMP/weston.log" 2>&1 &
 WESTON_PID=$!
 trap 'kill "$WESTON_PID" 2>/dev/null; e2e_cleanup' EXIT
-e2e_check "the compositor starts" e2e_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+e2e_check "the compositor starts" vorl_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
 # A screenshot of the compositor's output; sets SHOT to its path.
 wl_shot() {
@@ -34,12 +34,12 @@ shows_clock() {
 e2e_new_settings
 e2e_write_settings 1 ""
 QT_QPA_PLATFORM=wayland e2e_start_vorl /s
-e2e_check "the clock shows on a black screen" e2e_wait_until 10 shows_clock
+e2e_check "the clock shows on a black screen" vorl_wait_until 10 shows_clock
 first=$BOX
 e2e_equal "the background is black" "$(e2e_pixel "$SHOT" 1270 790)" "0 0 0"
 # The compositor's own background is grey: black in the far corner means the window covers it.
 moved() { shows_clock && [ "$BOX" != "$first" ]; }
-e2e_check "the clock drifts" e2e_wait_until 5 moved
+e2e_check "the clock drifts" vorl_wait_until 5 moved
 e2e_check "the saver runs on" kill -0 "$VORL_PID"
 kill -TERM "$VORL_PID"
 e2e_expect_exit "SIGTERM ends it" 143 5

@@ -13,6 +13,7 @@ set -uo pipefail
 VORL_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$VORL_ROOT/scripts/deps.sh"
 source "$VORL_ROOT/scripts/xvfb.sh"
+source "$VORL_ROOT/tests/support/background_program.sh"
 
 WIDTH=1280
 HEIGHT=800
@@ -41,11 +42,11 @@ fi
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q)
 
 tmp=$(mktemp -d)
-program=
+VORL_PID=
 installed_here=0
 # A run that stops half-way takes its package away again, so the machine is left as it was.
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
+  vorl_stop_program
   vorl_stop_xvfb
   if [ "$installed_here" -eq 1 ] && installed; then "${apt[@]}" purge vorl >/dev/null 2>&1; fi
   rm -rf "$tmp"
@@ -54,27 +55,6 @@ trap cleanup EXIT
 
 installed() { [ "$(dpkg-query -W -f='${Status}' vorl 2>/dev/null)" = "install ok installed" ]; }
 not_installed() { ! installed; }
-
-# Waits until the program started in the background ends; sets status to its exit status, or to
-# "running" when it still runs after SECONDS.
-wait_exit() {
-  local deadline=$((SECONDS + $1))
-  status=running
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    if ! kill -0 "$program" 2>/dev/null; then
-      wait "$program"
-      status=$?
-      program=
-      return
-    fi
-    sleep 0.05
-  done
-}
-
-stop_program() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
-  program=
-}
 
 # True when the screenshot shows something that is not black inside an otherwise black screen,
 # and that something holds the analog clock's light grey dial (192, 192, 192).
@@ -90,24 +70,12 @@ shows_clock() {
   [[ $colours == *'#C0C0C0'* ]]
 }
 
-# Polls screenshots until the clock shows, the program ends or the deadline passes.
-wait_for_clock() {
-  local deadline=$((SECONDS + DEADLINE_SECONDS))
-  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$program" 2>/dev/null; do
-    import -window root "$tmp/saver.png" 2>/dev/null && shows_clock "$tmp/saver.png" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# A screenshot now shows the clock.
+clock_shown() { import -window root "$tmp/saver.png" 2>/dev/null && shows_clock "$tmp/saver.png"; }
+wait_for_clock() { vorl_wait_until "$DEADLINE_SECONDS" clock_shown; }
 
-wait_for_window() {
-  local name=$1 deadline=$((SECONDS + DEADLINE_SECONDS))
-  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$program" 2>/dev/null; do
-    [ -n "$(xdotool search --onlyvisible --name "$name" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+window_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+wait_for_window() { vorl_wait_until "$DEADLINE_SECONDS" window_shown "$1"; }
 
 # Every entry of the package is below /usr, belongs to root and has the usual mode: 0755 for
 # folders and the program, 0644 for every other file.
@@ -217,7 +185,7 @@ vorl_start_xvfb "${WIDTH}x${HEIGHT}x24" || { fail "Xvfb starts"; exit 1; }
 # The pointer rests in a corner the displays never reach, so it cannot end the saver.
 xdotool mousemove $((WIDTH - 1)) $((HEIGHT - 1))
 "${run[@]}" /s >"$tmp/out" 2>"$tmp/err" </dev/null &
-program=$!
+VORL_PID=$!
 if wait_for_clock; then
   pass "vorl /s shows the analog clock on a black screen"
 else
@@ -228,14 +196,14 @@ else
 fi
 equal "vorl /s writes the default settings (four records of 50 bytes)" "$(stat -c %s "$settings/VORL.INI" 2>/dev/null)" 200
 xdotool key a
-wait_exit "$DEADLINE_SECONDS"
-equal "a typed key ends vorl /s with status 0" "$status" 0
-stop_program
+vorl_wait_exit "$DEADLINE_SECONDS"
+equal "a typed key ends vorl /s with status 0" "$VORL_STATUS" 0
+vorl_stop_program
 
 "${run[@]}" /c >"$tmp/out" 2>"$tmp/err" </dev/null &
-program=$!
+VORL_PID=$!
 check "vorl /c opens the Screen Saver Setup dialog" wait_for_window "Screen Saver Setup"
-stop_program
+vorl_stop_program
 vorl_stop_xvfb
 
 echo "== Manual page and desktop entry"

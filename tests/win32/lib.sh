@@ -1,6 +1,7 @@
 # Shared helpers of the Windows end-to-end tests: the real vorl.scr under Wine on the test run's
 # X server (DISPLAY) and Wine prefix (WINEPREFIX), screenshots and the settings folder.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../support/background_program.sh"
 
 : "${VORL_SCR:?VORL_SCR must name vorl.scr}"
 : "${WINEPREFIX:?the tests run in a Wine prefix of their own}"
@@ -17,7 +18,7 @@ W32_SETTINGS_FILE="$W32_SETTINGS/VORL.INI"
 W32_OLDER_FILE="$WINEPREFIX/drive_c/windows/VORL.INI"
 
 w32_cleanup() {
-  w32_stop_vorl
+  vorl_stop_program
   rm -rf "$W32_TMP" "$W32_SETTINGS" "$W32_OLDER_FILE"
 }
 trap w32_cleanup EXIT
@@ -48,26 +49,6 @@ w32_start_vorl() {
   VORL_PID=$!
 }
 
-# Waits up to SECONDS for the program to end; VORL_STATUS is its status, or "running".
-w32_wait_exit() {
-  local seconds=$1 i
-  VORL_STATUS=running
-  for i in $(seq 1 $((seconds * 20))); do
-    if ! kill -0 "$VORL_PID" 2>/dev/null; then
-      wait "$VORL_PID"
-      VORL_STATUS=$?
-      VORL_PID=
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-
-w32_stop_vorl() {
-  [ -n "${VORL_PID:-}" ] && kill "$VORL_PID" 2>/dev/null && wait "$VORL_PID" 2>/dev/null
-  VORL_PID=
-}
-
 # Waits up to 20 s for a window named NAME; prints its id.
 w32_wait_window() {
   local i id
@@ -87,13 +68,9 @@ w32_lit_pixels() {
 
 # Waits up to SECONDS until at least COUNT pixels are lit; keeps the last screenshot.
 w32_wait_lit() {
-  local count=$1 seconds=$2 window=${3:-root} i
-  for i in $(seq 1 $((seconds * 4))); do
-    [ "$(w32_lit_pixels "$window")" -ge "$count" ] && return 0
-    sleep 0.25
-  done
-  return 1
+  vorl_wait_until "$2" w32_lit_at_least "$1" "${3:-root}"
 }
+w32_lit_at_least() { [ "$(w32_lit_pixels "$2")" -ge "$1" ]; }
 
 # w32_repeat_until_exit SECONDS COMMAND...: sends the input again until the program ends, since
 # Wine without a window manager may drop one.
@@ -103,6 +80,6 @@ w32_repeat_until_exit() {
   VORL_STATUS=running
   for i in $(seq 1 "$seconds"); do
     "$@" 2>/dev/null
-    w32_wait_exit 1 && [ "$VORL_STATUS" != running ] && return 0
+    vorl_wait_exit 1 && return 0
   done
 }

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 : "${VORL_PREVIEW_HOST:?VORL_PREVIEW_HOST must name the preview host}"
 
 w32_start_vorl /p 12345
-w32_wait_exit 10
+vorl_wait_exit 10
 w32_equal "a handle that names no window ends at once" "$VORL_STATUS" 0
 
 w32_settings "$W32_SETTINGS_FILE" 2 Myfile.bmp
@@ -24,11 +24,11 @@ else
   else
     w32_fail "the lips clock is drawn in the given window"
   fi
-  w32_wait_exit 1
+  vorl_wait_exit 1
   w32_equal "the preview runs while its window is there" "$VORL_STATUS" running
   kill "$HOST_PID"
   wait "$HOST_PID" 2>/dev/null
-  w32_wait_exit 10
+  vorl_wait_exit 10
   w32_equal "the preview ends when its window goes away" "$VORL_STATUS" 0
 fi
 w32_finish

@@ -29,7 +29,7 @@ check_displays() {
     else
       w32_fail "mode $mode: its display is drawn ($(w32_lit_pixels) lit pixels)"
     fi
-    w32_stop_vorl
+    vorl_stop_program
   done
 }
 
@@ -38,7 +38,7 @@ check_exits() {
   start_saver 1 || return
   w32_wait_lit 8000 10
   xdotool key shift
-  w32_wait_exit 1
+  vorl_wait_exit 1
   w32_equal "Shift alone does not end the run" "$VORL_STATUS" running
   w32_repeat_until_exit 10 xdotool key a
   w32_equal "a typed key ends the run" "$VORL_STATUS" 0
@@ -59,14 +59,14 @@ check_exits() {
 check_settings() {
   rm -rf "$W32_SETTINGS"
   w32_start_vorl /x
-  w32_wait_exit 10
+  vorl_wait_exit 10
   w32_equal "an unknown switch ends at once" "$VORL_STATUS" 0
   [ -e "$W32_SETTINGS_FILE" ] && w32_fail "an unknown switch touches no settings" || w32_ok "an unknown switch touches no settings"
 
   # No settings: the defaults are written and the analog clock shows.
   w32_start_vorl /S
   w32_wait_window '^Vorl$' >/dev/null && w32_ok "/S starts the saver" || w32_fail "/S starts the saver"
-  w32_stop_vorl
+  vorl_stop_program
   w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
   cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
     w32_fail "the defaults are written: $(od -c "$W32_SETTINGS_FILE" | head -5)"
@@ -75,9 +75,9 @@ check_settings() {
   w32_settings "$W32_SETTINGS_FILE" 4 'C:\no-such-picture.bmp'
   w32_start_vorl /s
   w32_wait_window '^Vorl$' >/dev/null
-  w32_wait_exit 1
+  vorl_wait_exit 1
   w32_equal "a missing custom picture does not end the run" "$VORL_STATUS" running
-  w32_stop_vorl
+  vorl_stop_program
   cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "a missing custom picture brings the defaults" ||
     w32_fail "a missing custom picture brings the defaults"
 
@@ -97,7 +97,7 @@ check_settings() {
   w32_settings "$W32_OLDER_FILE" 2 "caf$(printf '\xc3\xa9') $(printf '\xe2\x82\xac').bmp"
   w32_start_vorl /s
   w32_wait_window '^Vorl$' >/dev/null
-  w32_stop_vorl
+  vorl_stop_program
   cmp -s "$W32_OLDER_FILE" "$W32_SETTINGS_FILE" && w32_ok "older settings are carried over" ||
     w32_fail "older settings are carried over"
 }

@@ -32,7 +32,7 @@ wait_titled_windows() {
 w32_settings "$W32_SETTINGS_FILE" 3 "$PATH_TEXT"
 if open_dialog /c; then
   xdotool key Tab Up Return
-  w32_wait_exit 10
+  vorl_wait_exit 10
   w32_equal "Exit ends the setup run" "$VORL_STATUS" 0
   w32_settings "$W32_TMP/expected" 2 "$PATH_TEXT"
   cmp -s "$W32_TMP/expected" "$W32_SETTINGS_FILE" && w32_ok "the stored mode is loaded and the exact bytes are saved" ||
@@ -44,7 +44,7 @@ w32_settings "$W32_SETTINGS_FILE" 3 "$PATH_TEXT"
 cp "$W32_SETTINGS_FILE" "$W32_TMP/before"
 if open_dialog /c:65540; then
   xdotool key Tab Up Escape
-  w32_wait_exit 10
+  vorl_wait_exit 10
   w32_equal "Escape ends the setup run" "$VORL_STATUS" 0
   cmp -s "$W32_TMP/before" "$W32_SETTINGS_FILE" && w32_ok "closing without Exit saves nothing" ||
     w32_fail "closing without Exit saves nothing"
@@ -63,7 +63,7 @@ if open_dialog; then
   xdotool key Return
   wait_titled_windows 1 && w32_ok "the dialog stays open after the refusal" ||
     w32_fail "the dialog stays open after the refusal"
-  w32_wait_exit 1
+  vorl_wait_exit 1
   w32_equal "the setup run goes on after the refusal" "$VORL_STATUS" running
 fi
 w32_finish

@@ -1,17 +1,14 @@
 // The custom picture loader over well-formed and damaged bitmaps whose every pixel is known, and
 // over files that are no pictures at all.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 
 #include "tests/qt/displays/picture_loader_fixture.h"
+#include "tests/support/named_pipe.h"
 
 namespace vorl {
 namespace {
@@ -165,14 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, ExactPictures, ::testing::ValuesIn(kExactCases
 TEST_F(PictureLoaderTest, NamedPipeIsRefusedWithoutWaiting) {
   const std::filesystem::path pipe = folder.path() / "pipe.bmp";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  auto load = std::async(std::launch::async, [&] { return loadPicture(pipe.string(), kBox); });
-  if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    // Releases the waiting open so that the test can end.
-    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-    FAIL() << "the loader waits on a named pipe";
-  }
   try {
-    load.get();
+    testing::withoutWaitingOn(pipe, [&] { return loadPicture(pipe.string(), kBox); });
     FAIL() << "a named pipe was loaded";
   } catch (const Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find("not a regular file"), std::string::npos) << failure.what();
