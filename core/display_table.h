@@ -26,22 +26,19 @@ enum class TickKind {
   Every100Ms,  // ten times a second
 };
 
-// A display's choice in the setup dialog: the option's caption and its box in the dialog.
-struct SetupOption {
-  const char* caption;
-  TwipsRect box;
-};
-
 struct DisplayRow {
   DisplayKind kind;
   const char* name;      // what the front ends call its surface and its option
   const char* modeCode;  // as the settings file's mode record holds it
   TwipsRect box;         // its first place and its size in the saver window
   int focusPlace;        // its place in the saver window's focus order (see kDisplayTable)
-  SetupOption option;
+  const char* option;    // the caption of its option in the setup dialog
   TickKind tick;
   std::span<const Picture> pictures;  // the pictures it draws
   std::unique_ptr<Display> (*make)();
+  // Its still picture in the setup dialog, in a box of the logical size; none for the custom
+  // picture, which the dialog does not preview.
+  void (*drawPreview)(DrawList& out, PixelSize box, double ratio);
 };
 
 inline constexpr Picture kAnalogClockPictures[] = {Picture::NumeralPanels};
@@ -56,17 +53,52 @@ inline constexpr Picture kCustomPicturePictures[] = {Picture::Custom};
 // holds the keyboard focus and takes the keys; with one display shown at a time it is always
 // that one.
 inline constexpr std::array<DisplayRow, 4> kDisplayTable{{
-    {DisplayKind::AnalogClock, "analogClock", "1", {-15, 15, 2610, 2475}, 1, {"Analog Clock", {255, 2655, 1575, 255}},
-     TickKind::EachSecond, kAnalogClockPictures, &makeAnalogClock},
-    {DisplayKind::LipsClock, "lipsClock", "2", {105, -15, 5055, 3015}, 0, {"Lips Clock", {2985, 2640, 1380, 255}},
-     TickKind::EachSecond, kLipsClockPictures, &makeLipsClock},
-    {DisplayKind::Logo, "logo", "3", {-15, 15, 5265, 2910}, 16, {"Vantrel Logo", {315, 5760, 1950, 255}},
-     TickKind::Every100Ms, kLogoPictures, &makeLogo},
-    {DisplayKind::CustomPicture, "customPicture", "4", {45, -60, 5670, 3225}, 15,
-     {"Custom BMP Logo", {300, 6135, 2025, 255}}, TickKind::Still, kCustomPicturePictures, &makeCustomPicture},
+    {DisplayKind::AnalogClock,
+     "analogClock",
+     "1",
+     {-15, 15, 2610, 2475},
+     1,
+     "Analog Clock",
+     TickKind::EachSecond,
+     kAnalogClockPictures,
+     &makeAnalogClock,
+     &drawClockFacePreview},
+    {DisplayKind::LipsClock,
+     "lipsClock",
+     "2",
+     {105, -15, 5055, 3015},
+     0,
+     "Lips Clock",
+     TickKind::EachSecond,
+     kLipsClockPictures,
+     &makeLipsClock,
+     &drawLipsPreview},
+    {DisplayKind::Logo,
+     "logo",
+     "3",
+     {-15, 15, 5265, 2910},
+     16,
+     "Vantrel Logo",
+     TickKind::Every100Ms,
+     kLogoPictures,
+     &makeLogo,
+     &drawLogoPreview},
+    {DisplayKind::CustomPicture,
+     "customPicture",
+     "4",
+     {45, -60, 5670, 3225},
+     15,
+     "Custom BMP Logo",
+     TickKind::Still,
+     kCustomPicturePictures,
+     &makeCustomPicture,
+     nullptr},
 }};
 
 const DisplayRow& displayRow(DisplayKind kind);
+
+// The display's size in logical pixels.
+PixelSize displaySize(DisplayKind kind);
 
 // The display whose mode code equals the text exactly, case and blanks significant.
 const DisplayRow* displayForModeCode(std::string_view code);

@@ -70,6 +70,14 @@ using DrawCommand = std::variant<FillArea, DrawPicture, DrawRing, DrawLine, Clip
 // Commands in their layer order: each lies over the ones before it.
 using DrawList = std::vector<DrawCommand>;
 
+// The logical box scaled by the ratio, unrounded.
+RectF scaled(const PixelRect& box, double ratio);
+
+// A black box of the logical size with, when given, the picture of the logical size at its
+// natural size at its top-left corner, cut off at the box's edges.
+void drawOnBlack(DrawList& out, PixelSize box, double ratio, std::optional<Picture> picture = std::nullopt,
+                 PixelSize pictureSize = {});
+
 // Whether a picture scaled by the ratio is scaled smoothly: at whole ratios every pixel becomes a
 // sharp square; at fractional ones a nearest scaling would make uneven columns and rows.
 bool scalesSmoothly(double ratio);

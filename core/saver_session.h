@@ -1,4 +1,5 @@
-// A saver run without a toolkit: the front end reports what happens, the session decides what is shown and when the run ends.
+// A saver run without a toolkit: the front end reports what happens, the session decides what is shown and when the run
+// ends.
 #pragma once
 
 #include <chrono>
@@ -110,14 +111,16 @@ class SaverSession {
   void startPass(bool trapped);
   void fallBack();
   void show(DisplayKind kind);
-  void hide(DisplayKind kind);
+  void remove(DisplayKind kind);
   void place(Running& running);
+  void moveTo(Running& running, PixelPoint at);
   void drawWhole(Running& running);
   void schedule(Running& running, const TimeOfDay& now);
   void relayout(const std::optional<DesktopLayout>& layout, double ratio);
   void failPicture(const std::string& why);
   bool overShownDisplay(PixelPoint at) const;
-  PixelPoint displayPosition() const;
+  bool onBackground(PixelPoint at) const;
+  PixelPoint displayPosition(DisplayKind kind) const;
   Running* find(DisplayKind kind);
   const Running* find(DisplayKind kind) const;
 
@@ -129,12 +132,14 @@ class SaverSession {
   std::optional<DesktopLayout> layout_;
   double ratio_ = 1;
   MotionState motion_;
+  bool moved_ = false;  // the motion has made its first step
   PointerMemory pointer_;
   std::vector<std::unique_ptr<Running>> running_;
   bool pressedOnBackground_ = false;
-  int pictureRequest_ = 0;    // the number of the last load asked for
-  bool pictureTrapped_ = false;  // the load belongs to the first pass, whose failure falls back
-  bool picturePending_ = false;
+  std::string picturePath_;
+  int pictureRequest_ = 0;       // the number of the last load asked for
+  bool picturePending_ = false;  // that load has not come back yet
+  bool pictureTrapped_ = false;  // it belongs to the first pass, whose failure falls back
 };
 
 }  // namespace vorl

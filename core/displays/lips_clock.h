@@ -25,4 +25,7 @@ class LipsClock final : public Display {
 
 std::unique_ptr<Display> makeLipsClock();
 
+// The lips as the setup dialog previews them, without hands, in a box of the logical size.
+void drawLipsPreview(DrawList& out, PixelSize box, double ratio);
+
 }  // namespace vorl

@@ -25,4 +25,7 @@ class Logo final : public Display {
 
 std::unique_ptr<Display> makeLogo();
 
+// The logo as the setup dialog previews it: frame 0, in a box of the logical size.
+void drawLogoPreview(DrawList& out, PixelSize box, double ratio);
+
 }  // namespace vorl

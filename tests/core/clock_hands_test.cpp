@@ -67,9 +67,9 @@ TEST(HandStrokes, DrawMinuteThenHourThenSecondInTheStylesWidthsAndColours) {
   EXPECT_EQ(strokes[0].width, 5);
   EXPECT_EQ(strokes[1].width, 5);
   EXPECT_EQ(strokes[2].width, 2);
-  EXPECT_EQ(strokes[0].color, (Rgb{192, 192, 192}));
-  EXPECT_EQ(strokes[1].color, (Rgb{128, 128, 128}));
-  EXPECT_EQ(strokes[2].color, (Rgb{255, 0, 0}));
+  EXPECT_EQ(strokes[0].colour, (Rgb{192, 192, 192}));
+  EXPECT_EQ(strokes[1].colour, (Rgb{128, 128, 128}));
+  EXPECT_EQ(strokes[2].colour, (Rgb{255, 0, 0}));
 }
 
 struct Tick {
@@ -104,11 +104,11 @@ TEST(UntilClockTick, FallsJustAfterTheNextChangeOfTheWallSecond) {
   EXPECT_EQ(untilClockTick({10, 8, 30, 999}), milliseconds(1) + kClockTickMargin);
 }
 
-TEST(PaletteColor, GivesTheClocksFourColours) {
-  EXPECT_EQ(paletteColor(0), (Rgb{0, 0, 0}));
-  EXPECT_EQ(paletteColor(7), (Rgb{192, 192, 192}));
-  EXPECT_EQ(paletteColor(8), (Rgb{128, 128, 128}));
-  EXPECT_EQ(paletteColor(12), (Rgb{255, 0, 0}));
+TEST(PaletteColour, GivesTheClocksFourColours) {
+  EXPECT_EQ(paletteColour(0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(paletteColour(7), (Rgb{192, 192, 192}));
+  EXPECT_EQ(paletteColour(8), (Rgb{128, 128, 128}));
+  EXPECT_EQ(paletteColour(12), (Rgb{255, 0, 0}));
 }
 
 TEST(LogoTick, ShowsTheFramesForwardsAndBackwards) {
