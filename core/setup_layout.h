@@ -32,6 +32,7 @@ enum class SetupControlKind {
 struct SetupControl {
   SetupControlKind kind;
   std::optional<DisplayKind> display;  // of an option or a preview
+  const char* name;                    // what the front ends call it
   const char* caption;                 // nothing for an option (the display's) and a preview
   TwipsRect box;
   double fontPoints;       // Arial, bold
@@ -42,17 +43,29 @@ struct SetupControl {
 // two pairs do: the path box over the right end of its label, the clock face over the left part
 // of the lips.
 inline constexpr std::array<SetupControl, 11> kSetupControls{{
-    {SetupControlKind::Option, DisplayKind::CustomPicture, nullptr, {300, 6135, 2025, 255}, 9, 20},
-    {SetupControlKind::PathBox, std::nullopt, "", {1455, 6555, 3630, 330}, 9, 19},
-    {SetupControlKind::Preview, DisplayKind::Logo, nullptr, {255, 3060, 5535, 2700}, 9, std::nullopt},
-    {SetupControlKind::Option, DisplayKind::Logo, nullptr, {315, 5760, 1950, 255}, 9, 18},
-    {SetupControlKind::Option, DisplayKind::LipsClock, nullptr, {2985, 2640, 1380, 255}, 9, 17},
-    {SetupControlKind::Option, DisplayKind::AnalogClock, nullptr, {255, 2655, 1575, 255}, 9, 16},
-    {SetupControlKind::Preview, DisplayKind::AnalogClock, nullptr, {-90, 15, 2610, 2490}, 9, std::nullopt},
-    {SetupControlKind::Preview, DisplayKind::LipsClock, nullptr, {1665, -405, 4680, 3015}, 9, std::nullopt},
-    {SetupControlKind::BrowseButton, std::nullopt, "...   ", {5190, 6660, 435, 225}, 9, 24},
-    {SetupControlKind::PathLabel, std::nullopt, "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt},
-    {SetupControlKind::ExitButton, std::nullopt, "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
+    {SetupControlKind::Option, DisplayKind::CustomPicture, "customOption", nullptr, {300, 6135, 2025, 255}, 9, 20},
+    {SetupControlKind::PathBox, std::nullopt, "pathBox", "", {1455, 6555, 3630, 330}, 9, 19},
+    {SetupControlKind::Preview, DisplayKind::Logo, "logoPreview", nullptr, {255, 3060, 5535, 2700}, 9, std::nullopt},
+    {SetupControlKind::Option, DisplayKind::Logo, "logoOption", nullptr, {315, 5760, 1950, 255}, 9, 18},
+    {SetupControlKind::Option, DisplayKind::LipsClock, "lipsOption", nullptr, {2985, 2640, 1380, 255}, 9, 17},
+    {SetupControlKind::Option, DisplayKind::AnalogClock, "analogOption", nullptr, {255, 2655, 1575, 255}, 9, 16},
+    {SetupControlKind::Preview,
+     DisplayKind::AnalogClock,
+     "facePreview",
+     nullptr,
+     {-90, 15, 2610, 2490},
+     9,
+     std::nullopt},
+    {SetupControlKind::Preview,
+     DisplayKind::LipsClock,
+     "lipsPreview",
+     nullptr,
+     {1665, -405, 4680, 3015},
+     9,
+     std::nullopt},
+    {SetupControlKind::BrowseButton, std::nullopt, "browseButton", "...   ", {5190, 6660, 435, 225}, 9, 24},
+    {SetupControlKind::PathLabel, std::nullopt, "pathLabel", "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt},
+    {SetupControlKind::ExitButton, std::nullopt, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
 }};
 
 // The one control of the kind (for an option or a preview, of the display).

@@ -6,14 +6,14 @@
 
 #include "core/command_line.h"
 #include "core/end_program.h"
-#include "core/saver_start.h"
+#include "core/saver_session.h"
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
 #include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
-#include "qt/saver/saver_window.h"
+#include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
 
 namespace {
@@ -53,25 +53,32 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
-  vorl::SaverWindow saver(clock, [] { vorl::endProgram(); });
-
-  // A screen-saver daemon that runs the saver names the window to draw into; it stops the run.
-  if (kind == vorl::RunKind::Saver)
-    if (const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString()))
-      saver.drawInto(*host);
+  vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
+  vorl::QtSaverView view;
+  vorl::SaverSession session(view, settings, clock, random,
+                             {[] { vorl::endProgram(); },
+                              [&view](const std::string& failure) {
+                                view.withdraw();
+                                vorl::reportFailureAndEnd(failure);
+                              }});
+  view.attach(session);
 
   std::unique_ptr<QWidget> setup;
-  try {
-    if (kind == vorl::RunKind::Configure) {
+  if (kind == vorl::RunKind::Configure) {
+    try {
       setup = vorl::showSetupDialog(settings, [] { vorl::endProgram(); });
-      saver.runHidden();
-    } else {
-      vorl::startSaver(settings, saver);
+    } catch (const vorl::Failure& failure) {
+      vorl::reportFailureAndEnd(failure.what());
     }
-  } catch (const vorl::Failure& failure) {
-    vorl::reportFailureAndEnd(failure.what());
+    view.runHidden();
+    return app.exec();
   }
-  saver.setRandom(std::make_unique<vorl::UniformRandom>(vorl::secondsSinceMidnight(clock.now())));
-  if (kind == vorl::RunKind::Saver) saver.showSaver();
+
+  // The screen is covered before the settings are read, so that nothing the start waits for
+  // keeps the desktop in view. A screen-saver daemon that runs the saver names the window to draw
+  // into instead; it stops the run.
+  const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString());
+  if (!host || !view.drawInto(*host)) view.followScreens();
+  session.start();
   return app.exec();
 }

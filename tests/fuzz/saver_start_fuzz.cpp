@@ -51,17 +51,25 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+// The displays the start leaves shown, by their names.
 std::string Start(const std::filesystem::path& path) {
   vorl::SettingsFile settings(path);
+  vorl::testing::FixedClock clock;
+  vorl::testing::ScriptedRandom random{{}};
+  vorl::testing::FakeSaverView view;
+  vorl::SaverSession session(view, settings, clock, random, view.end());
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  session.start();
   // No picture path is readable, so every custom picture but the empty one fails.
-  vorl::testing::FakeDisplays displays;
-  try {
-    vorl::startSaver(settings, displays);
-  } catch (const vorl::Failure& failure) {
-    std::fprintf(stderr, "saver start fuzz: %s\n", failure.what());
+  for (std::size_t i = 0; i < view.loads.size(); ++i)
+    session.pictureLoaded(view.loads[i].request, {std::nullopt, "no such file"});
+  if (!view.ended.empty()) {
+    std::fprintf(stderr, "saver start fuzz: %s\n", view.ended.c_str());
     std::abort();
   }
-  return displays.shown;
+  std::string shown;
+  for (const vorl::DisplayKind kind : session.shownDisplays()) shown += std::string(vorl::displayRow(kind).name) + " ";
+  return shown;
 }
 
 }  // namespace
