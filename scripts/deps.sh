@@ -8,7 +8,7 @@ VORL_PACKAGES=(
   libxrandr-dev libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
-  mingw-w64 wine wine64 googletest zip
+  mingw-w64 wine wine64 googletest zip fuse3 libfuse3-dev
 )
 
 # What scripts/package and its test need besides: dpkg-shlibdeps for the dependencies, lintian,
