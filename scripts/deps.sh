@@ -31,10 +31,15 @@ vorl_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures and builds one build folder: vorl_build DIR [cmake options...]
+# Configures and builds one build folder: vorl_build DIR [cmake options...] [-- build options...]
 vorl_build() {
-  local dir=$1
+  local dir=$1 options=()
   shift
-  cmake -S "$VORL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)"
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then shift; fi
+  cmake -S "$VORL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" "$@"
 }

@@ -3,6 +3,10 @@
 # installs it, the installed program runs its three kinds of command line (an Xvfb of the test's
 # own stands in for the screen), and apt removes it again, leaving none of its files behind.
 #
+# The Windows zip that scripts/package also makes is checked as well: its contents, a saver
+# stripped of symbols and debugging sections and without a time stamp, and the same bytes from
+# copies of the tree built in two other folders.
+#
 # It installs into /usr, so it runs as root (or through sudo). Prints PASS or FAIL for every
 # check and ends with status 1 when one failed.
 #
@@ -134,6 +138,44 @@ zip_members() { python3 -c 'import sys, zipfile; print(" ".join(sorted(zipfile.Z
 check "scripts/package makes the Windows zip" test -f "$zip"
 equal "the Windows zip's name" "$(basename "$zip")" "vorl-${version}-windows-x86_64.zip"
 equal "the Windows zip holds the saver and its notes" "$(zip_members "$zip")" "INSTALL.txt vorl.scr"
+
+echo "== The Windows saver: stripped, and the same bytes from other folders"
+objdump=x86_64-w64-mingw32-objdump
+zip_member() { python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2"; }
+# The TimeDateStamp of a PE file's header, which the linker fills with the time of the link
+# unless it is told not to.
+pe_time_stamp() {
+  python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack_from("<I", data, 0x3C)[0]
+print(struct.unpack_from("<I", data, header + 8)[0] if data[header:header + 4] == b"PE\0\0" else "not a PE file")' "$1"
+}
+# A copy of this tree without its builds, the zips made here, or its history.
+copy_tree() {
+  mkdir -p "$1" && tar -C "$VORL_ROOT" --exclude='./build*' --exclude=./.git --exclude='./*.zip' -cf - . | tar -C "$1" -xf -
+}
+zip_member "$zip" vorl.scr >"$tmp/vorl.scr"
+sections=$("$objdump" -h "$tmp/vorl.scr" 2>&1)
+check "the zipped vorl.scr is a Windows program with its resources" grep -q ' \.rsrc ' <<<"$sections"
+check "the zipped vorl.scr has no debugging sections" test -z "$(grep ' \.debug' <<<"$sections")"
+check "the zipped vorl.scr has no symbol table" grep -qx 'no symbols' < <("$objdump" -t "$tmp/vorl.scr" 2>&1)
+equal "the zipped vorl.scr carries no time stamp" "$(pe_time_stamp "$tmp/vorl.scr")" 0
+echo "   vorl.scr: $(stat -c %s "$tmp/vorl.scr") bytes, the zip: $(stat -c %s "$zip") bytes"
+# Built from scratch one after the other, in folders of different depths and lengths, so that
+# neither the paths nor the time can reach the bytes unseen.
+for copy in "$tmp/first/vorl" "$tmp/second/a/longer/path/to/vorl"; do
+  copy_tree "$copy"
+  built_from=$SECONDS
+  if copied_zip=$("$copy/scripts/package-windows" 2>"$tmp/copy.log"); then
+    echo "   built and packed in $copy in $((SECONDS - built_from)) s"
+    zip_member "$copied_zip" vorl.scr >"$tmp/copied.scr"
+    check "vorl.scr built in $copy has the same bytes" cmp "$tmp/vorl.scr" "$tmp/copied.scr"
+    check "the zip made in $copy has the same bytes" cmp "$zip" "$copied_zip"
+  else
+    tail -30 "$tmp/copy.log"
+    fail "scripts/package-windows builds in $copy"
+  fi
+done
 
 echo "== lintian"
 lintian --fail-on error,warning --info "$deb" >"$tmp/lintian.log" 2>&1
