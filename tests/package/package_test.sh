@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package from build to removal: scripts/package makes it, lintian checks it, apt
-# installs it, the installed program runs its three kinds of command line (an Xvfb of the test's
-# own stands in for the screen), and apt removes it again, leaving none of its files behind.
+# The Debian package from build to removal: scripts/package makes it (and the Windows zip), lintian
+# checks it, apt installs it, the installed program runs its three kinds of command line (an Xvfb
+# of the test's own stands in for the screen) without a word of noise, appstreamcli checks its
+# AppStream data, and apt removes it again, leaving none of its files behind.
 #
 # It installs into /usr, so it runs as root (or through sudo). Prints PASS or FAIL for every
 # check and ends with status 1 when one failed.
@@ -205,11 +206,13 @@ xdotool key a
 vorl_wait_exit "$DEADLINE_SECONDS"
 equal "a typed key ends vorl /s with status 0" "$VORL_STATUS" 0
 vorl_stop_program
+check "vorl /s that works prints nothing" test ! -s "$tmp/out" -a ! -s "$tmp/err"
 
 "${run[@]}" /c >"$tmp/out" 2>"$tmp/err" </dev/null &
 VORL_PID=$!
 check "vorl /c opens the Screen Saver Setup dialog" wait_for_window "Screen Saver Setup"
 vorl_stop_program
+check "vorl /c that works prints nothing" test ! -s "$tmp/out" -a ! -s "$tmp/err"
 vorl_stop_xvfb
 
 echo "== Manual page and desktop entry"
