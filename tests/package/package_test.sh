@@ -99,7 +99,8 @@ contents_are_sane() {
 }
 
 # What scripts/package needs, and python3 to list the zip.
-vorl_install_missing "${VORL_RUN_PACKAGES[@]}" "${VORL_WINDOWS_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" python3 || { fail "the tools install"; exit 1; }
+vorl_install_missing "${VORL_RUN_PACKAGES[@]}" "${VORL_WINDOWS_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" python3 ||
+  { fail "the tools install"; exit 1; }
 
 # A package left by an earlier run would stand in for the one built now.
 if installed; then
