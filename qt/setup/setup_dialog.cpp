@@ -13,6 +13,7 @@
 #include "core/setup_design.h"
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
+#include "qt/common/program_icon.h"
 #include "qt/common/twips_rect.h"
 #include "qt/displays/clock_face.h"
 #include "qt/displays/embedded_pictures.h"
@@ -65,6 +66,7 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
       endProgram_(std::move(endProgram)) {
   setObjectName("setupDialog");
   setWindowTitle(QString::fromLatin1(kSetupTitle));
+  setWindowIcon(programIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
