@@ -1,5 +1,7 @@
 #include "core/saver_start.h"
 
+#include "core/settings_lock.h"
+
 namespace vorl {
 
 std::string trimTrailingSpaces(std::string text) {
@@ -9,6 +11,7 @@ std::string trimTrailingSpaces(std::string text) {
 }
 
 void startPass(SettingsFile& settings, SaverDisplays& displays) {
+  const SettingsLock lock(settings, SettingsLock::Use::Read);
   settings.checkExists();
   settings.open();
   const std::string path = settings.readRecord(kPictureRecord);
@@ -33,11 +36,14 @@ void startSaver(SettingsFile& settings, SaverDisplays& displays) {
   } catch (const Failure&) {
     // Fall through to the defaults. What the first pass already showed stays shown.
   }
-  settings.close();
-  settings.open();
-  settings.writeRecord(kModeRecord, kDefaultMode);
-  settings.writeRecord(kPictureRecord, kDefaultPicture);
-  settings.close();
+  {
+    const SettingsLock lock(settings, SettingsLock::Use::Write);
+    settings.close();
+    settings.open();
+    settings.writeRecord(kModeRecord, kDefaultMode);
+    settings.writeRecord(kPictureRecord, kDefaultPicture);
+    settings.close();
+  }
   startPass(settings, displays);
 }
 
