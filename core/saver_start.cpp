@@ -33,6 +33,10 @@ void startSaver(SettingsFile& settings, SaverDisplays& displays) {
   try {
     startPass(settings, displays);
     return;
+  } catch (const SettingsError& error) {
+    // A file that another program holds locked is not damaged: writing the defaults over it
+    // once that program lets go would lose what it saved. The failure goes to the caller.
+    if (error.kind() == SettingsFailure::Locked) throw;
   } catch (const Failure&) {
     // Fall through to the defaults. What the first pass already showed stays shown.
   }

@@ -165,7 +165,8 @@ void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 class HeldTooLong : public SettingsLockTest, public ::testing::WithParamInterface<HeldCase> {};
 
 // A program that hangs with the file locked: each sequence gives up after its wait, as for a file
-// that cannot be opened. The saver start then tries its fallback, whose open fails the same way.
+// that cannot be opened. The saver start does not write its defaults over a file that is only
+// busy: the failure ends it at once.
 TEST_P(HeldTooLong, FailsAfterTheWaitAsAFileThatCannotBeOpened) {
   other.hold(GetParam().held);
   SettingsFile settings(path, kNativeTextCodec, 200ms);
@@ -195,6 +196,27 @@ TEST_P(HeldTooLong, FailsAfterTheWaitAsAFileThatCannotBeOpened) {
     EXPECT_EQ(error.kind(), SettingsFailure::Locked);
   }
   EXPECT_EQ(ReadBytes(path), Settings("2", "lips.bmp"));
+}
+
+// The other program lets go while a fallback would still wait: the defaults must not replace
+// what it saved.
+TEST_F(SettingsLockTest, AFileThatIsOnlyBusyIsNotResetToTheDefaults) {
+  WriteBytes(path, Settings("4", "missing.bmp"));
+  other.hold(LockKind::Exclusive);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(300ms);
+    other.release();
+  });
+  SettingsFile settings(path, kNativeTextCodec, 200ms);
+  testing::FakeDisplays displays;
+  try {
+    withinTenSeconds([&] { startSaver(settings, displays); });
+    ADD_FAILURE() << "the saver start read past another program's lock";
+  } catch (const SettingsError& error) {
+    EXPECT_EQ(error.kind(), SettingsFailure::Locked);
+  }
+  releaser.join();
+  EXPECT_EQ(ReadBytes(path), Settings("4", "missing.bmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, HeldTooLong,
