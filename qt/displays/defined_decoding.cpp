@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/failure.h"
+#include "qt/displays/icon_picture.h"
 #include "qt/displays/jpeg_layout.h"
 #include "qt/displays/picture_file_device.h"
 
@@ -16,18 +17,18 @@ constexpr QRgb kBlack = 0xFF000000;
   throw Failure("Cannot load picture " + path + ": " + reason.toStdString());
 }
 
-// The picture file and the reading of it that every decode shares.
+// The picture file and the bytes of it that every decode reads.
 struct Source {
   platform::File& file;
-  std::uint64_t fileBytes;
+  PictureBytes bytes;
   const std::string& path;
 };
 
-// A reader on the file followed by tailBytes of fill.
+// A reader on the source's bytes followed by tailBytes of fill.
 class Reading {
  public:
   Reading(const Source& source, qint64 tailBytes = 0, char fill = 0)
-      : device_(source.file, source.fileBytes, tailBytes, fill, kMaxPictureFileBytes) {
+      : device_(source.file, source.bytes, tailBytes, fill, kMaxPictureFileBytes) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     reader_.setDevice(&device_);
   }
@@ -186,17 +187,30 @@ QImage decodeOwnZeroed(const Source& source, QSize keep) {
   return shown;
 }
 
-}  // namespace
+// The icon reader makes a picture of its own, and leaves it as the allocator gave it for a bit
+// count it does not read: its first picture is decoded instead by the PNG or bitmap reader,
+// which decode into a prepared picture. Its mask is left out; the colour rows show as they are.
+bool isIconFile(const QByteArray& format) { return format == "ico" || format == "cur"; }
 
-QImage decodeDefined(platform::File& file, std::uint64_t fileBytes, const std::string& path, QSize keep) {
-  const Source source{file, fileBytes, path};
+QImage decodeSource(const Source& source, QSize keep, bool insideAnIcon) {
   const Plan plan = planFor(source, keep);
+  if (isIconFile(plan.format) && !insideAnIcon) {
+    const std::optional<PictureBytes> picture = firstIconPicture(source.file, source.bytes.length);
+    if (!picture) refuse(source.path, QStringLiteral("the icon file holds no picture that can be read"));
+    return decodeSource(Source{source.file, *picture, source.path}, keep, true);
+  }
   if (makesItsOwnZeroedPicture(plan.format)) return decodeOwnZeroed(source, keep);
   if (plan.format == "jpeg") {
     checkJpegBuffer(source);
     return decodeJpeg(source, plan, keep);
   }
   return decodeTwice(source, plan, keep);
+}
+
+}  // namespace
+
+QImage decodeDefined(platform::File& file, std::uint64_t fileBytes, const std::string& path, QSize keep) {
+  return decodeSource(Source{file, PictureBytes{{}, 0, fileBytes}, path}, keep, false);
 }
 
 }  // namespace vorl

@@ -1,5 +1,6 @@
 // Picture files for the picture fuzz target: the test bitmap writer's well-formed pictures of
-// every depth and both run-length codings, and damaged ones; GIF files of one and two frames;
+// every depth and both run-length codings, and damaged ones; icon files holding bitmaps; GIF
+// files of one and two frames;
 // JPEG files in one scan and progressive, in colour and grey. Generated inputs change mostly
 // the headers, where one byte decides how the rest is read.
 #include <QBuffer>
@@ -82,6 +83,8 @@ std::vector<Bytes> seeds() {
             paletted(s);
             s.colorsUsed = 256;
           }),
+      testing::iconOf(bmp(13, 7, 8, packRows(13, 7, 8, index4), paletted)),
+      testing::iconOf(bmp(17, 9, 32, packRows(17, 9, 32, gradient))),
       gif(false, false),
       gif(true, true),
       jpeg(false, QImage::Format_RGB32),

@@ -18,6 +18,7 @@ using testing::BmpBytes;
 using testing::BmpLayout;
 using testing::GifFrame;
 using testing::gradient;
+using testing::iconOf;
 using testing::Jpeg;
 using testing::kPalette;
 using testing::Noise;
@@ -69,6 +70,20 @@ BmpBytes Scrambled(BmpBytes bytes) {
   for (std::size_t i = bytes.size() / 2; i < bytes.size(); i += 7)
     bytes[i] = static_cast<std::uint8_t>(bytes[i] * 31 + 7);
   return bytes;
+}
+
+BmpBytes Icon8(const std::function<void(BmpLayout&)>& lie = {}) {
+  return iconOf(bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpLayout& layout) {
+    Paletted(layout);
+    if (lie) lie(layout);
+  }));
+}
+
+// The icon file's directory changed: byte at changed to value.
+BmpBytes IconWith(std::size_t at, std::uint8_t value) {
+  BmpBytes icon = Icon8();
+  icon[at] = value;
+  return icon;
 }
 
 const DamagedCase kDamagedCases[] = {
@@ -141,6 +156,14 @@ const DamagedCase kDamagedCases[] = {
     {"GifFrameWithTransparency", [] { return DamagedGif([](GifFrame& frame) { frame.transparent = 1; }); }, true},
     {"GifScreenOfZeroSize", [] { return DamagedGif({}, 0, 0); }, true},
     {"GifScreenFarLargerThanItsFrame", [] { return DamagedGif({}, 65535, 65535); }, true},
+    // The icon reader leaves the pixels of a bit count it does not read as the allocator gave them.
+    {"IconOfAnUnreadBitCount", [] { return Icon8([](BmpLayout& layout) { layout.bitCount = 2; }); }, true},
+    {"IconCutInItsColourRows", [] { return Cut(Icon8(), 22 + 40 + 16 + 300); }, true},
+    {"IconCutInItsPalette", [] { return Cut(Icon8(), 22 + 40 + 6); }, true},
+    {"IconOfNoPictures", [] { return IconWith(4, 0); }, true},
+    {"IconPicturePastTheEnd", [] { return IconWith(21, 0x7F); }, true},
+    {"IconPictureLongerThanTheFile", [] { return IconWith(17, 0x7F); }, true},
+    {"IconWithAnOddHeight", [] { return IconWith(22 + 8, 41); }, true},
     {"JpegCutInTheScan", [] { return Cut(Jpeg(Noise(600, 400)), 20000); }, false},
     {"ProgressiveJpegCutInTheScans", [] { return Cut(Jpeg(Noise(600, 400), true), 40000); }, false},
     {"JpegScrambledScan", [] { return Scrambled(Jpeg(Noise(600, 400))); }, false},

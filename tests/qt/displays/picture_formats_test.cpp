@@ -1,5 +1,6 @@
 // The custom picture loader over the formats people pick besides bitmaps: JPEG photos of any size,
-// of which only the part the box shows is decoded, and GIF files, of which the first frame shows.
+// of which only the part the box shows is decoded, GIF files, of which the first frame shows, and
+// icon files, of which the first picture shows.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,12 +13,16 @@
 namespace vorl {
 namespace {
 
+using testing::bmp;
 using testing::BmpBytes;
 using testing::GifFrame;
+using testing::iconOf;
 using testing::Jpeg;
 using testing::kBox;
 using testing::kPalette;
 using testing::Noise;
+using testing::packRows;
+using testing::PaletteIndex;
 using testing::PictureLoaderTest;
 using testing::writeGif;
 
@@ -143,6 +148,54 @@ TEST_F(PictureFormats, AGifFirstFrameSmallerThanItsScreenShowsTheBackgroundAroun
   ASSERT_TRUE(shown) << "refused";
   EXPECT_TRUE(*shown == PaletteImage(300, 200, Stripes, QRect(40, 30, 100, 50), 2));
 }
+
+BmpBytes Png(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "png");
+  return BmpBytes(bytes.begin(), bytes.end());
+}
+
+std::uint8_t IconIndex(int x, int y) { return static_cast<std::uint8_t>(PaletteIndex(x, 12 - 1 - y)); }
+
+struct IconCase {
+  const char* name;
+  std::function<BmpBytes()> file;
+  std::function<QImage()> expected;
+};
+
+void PrintTo(const IconCase& value, std::ostream* out) { *out << value.name; }
+
+class IconPictures : public PictureLoaderTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(IconPictures, ShowTheirFirstPictureExactly) {
+  const std::optional<QImage> shown = LoadTwice(Write(GetParam().file()));
+  ASSERT_TRUE(shown) << "refused";
+  EXPECT_TRUE(*shown == GetParam().expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Icons, IconPictures,
+    ::testing::Values(
+        IconCase{"EightBitsWithAPalette",
+                 [] { return iconOf(bmp(20, 12, 8, packRows(20, 12, 8, PaletteIndex), testing::Paletted)); },
+                 [] { return PaletteImage(20, 12, IconIndex); }},
+        IconCase{"FourBitsWithAPalette",
+                 [] { return iconOf(bmp(20, 12, 4, packRows(20, 12, 4, PaletteIndex), testing::Paletted)); },
+                 [] { return PaletteImage(20, 12, IconIndex); }},
+        IconCase{"ThirtyTwoBitsAsTheToolkitWritesThem",
+                 [] {
+                   QByteArray bytes;
+                   QBuffer buffer(&bytes);
+                   buffer.open(QIODevice::WriteOnly);
+                   Noise(48, 40).save(&buffer, "ico");
+                   return BmpBytes(bytes.begin(), bytes.end());
+                 },
+                 [] { return Noise(48, 40); }},
+        IconCase{"APngInside", [] { return iconOf(Png(Noise(400, 300)), true); },
+                 [] { return Noise(400, 300).copy(QRect(QPoint(0, 0), kBox)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vorl
