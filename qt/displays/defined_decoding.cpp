@@ -129,11 +129,16 @@ QImage::Format shownFormat(const QImage& image) {
   return image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
+// The top-left part of at most keep, in the format shown.
+QImage keptPart(const QImage& image, QSize keep, const std::string& path) {
+  QImage shown = image.copy(QRect(QPoint(0, 0), keep).intersected(image.rect())).convertToFormat(shownFormat(image));
+  if (shown.isNull()) refuse(path, QStringLiteral("the picture is too large"));
+  return shown;
+}
+
 // The kept part of zeros, black where ones differs from it.
 QImage blackWhereTheyDiffer(const QImage& zeros, const QImage& ones, QSize keep, const std::string& path) {
-  const QRect kept = QRect(QPoint(0, 0), keep).intersected(zeros.rect());
-  QImage shown = zeros.copy(kept).convertToFormat(shownFormat(zeros));
-  if (shown.isNull()) refuse(path, QStringLiteral("the picture is too large"));
+  QImage shown = keptPart(zeros, keep, path);
   for (int y = 0; y < shown.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
     for (int x = 0; x < shown.width(); ++x)
@@ -167,8 +172,7 @@ bool everyPixelOpaque(const QImage& image) {
 // photo, whose every scan must be read. A grey picture, where zero is black, is decoded twice.
 QImage decodeJpeg(const Source& source, const Plan& plan, QSize keep) {
   const QImage zeros = decodeOnce(source, plan, 0x00, 0);
-  if (zeros.format() == QImage::Format_RGB32 && everyPixelOpaque(zeros))
-    return blackWhereTheyDiffer(zeros, zeros, keep, source.path);
+  if (zeros.format() == QImage::Format_RGB32 && everyPixelOpaque(zeros)) return keptPart(zeros, keep, source.path);
   return blackWhereTheyDiffer(zeros, decodeOnce(source, plan, 0xFF, 0), keep, source.path);
 }
 
@@ -182,9 +186,7 @@ QImage decodeOwnZeroed(const Source& source, QSize keep) {
   Reading reading(source);
   const QImage frame = reading.reader().read();
   if (frame.isNull()) reading.refuse(source.path);
-  QImage shown = frame.copy(QRect(QPoint(0, 0), keep).intersected(frame.rect())).convertToFormat(shownFormat(frame));
-  if (shown.isNull()) refuse(source.path, QStringLiteral("the picture is too large"));
-  return shown;
+  return keptPart(frame, keep, source.path);
 }
 
 // The icon reader makes a picture of its own, and leaves it as the allocator gave it for a bit

@@ -131,6 +131,33 @@ QImage PaletteImage(int width, int height, std::uint8_t (*index)(int, int), QRec
   return image;
 }
 
+// The readers read at most 64 MB of a file: a JPEG of more whose kept part comes first loads,
+// as its reader reads no further; a GIF whose frame lies beyond them is refused.
+TEST_F(PictureFormats, AReaderReadsOnlyTheFirst64MegabytesOfAFile) {
+  const std::string photo = Write(Jpeg(Noise(400, 300)));
+  std::filesystem::resize_file(photo, 100 << 20);  // the rest of the file a hole of zeros
+  const std::optional<QImage> shown = LoadTwice(photo);
+  ASSERT_TRUE(shown) << "refused";
+  EXPECT_EQ(shown->size(), kBox);
+
+  // A comment of 65 MB, in blocks of 255 bytes, before the GIF's frame.
+  BmpBytes gif = writeGif(20, 10, kPalette, {testing::wholeFrame(20, 10, Stripes)});
+  const std::size_t frameAt = 6 + 7 + 3 * 4;
+  BmpBytes comment{0x21, 0xFE};
+  for (std::size_t block = 0; block < (std::size_t{65} << 20) / 256; ++block) {
+    comment.push_back(255);
+    comment.resize(comment.size() + 255, 'x');
+  }
+  comment.push_back(0);
+  gif.insert(gif.begin() + static_cast<long>(frameAt), comment.begin(), comment.end());
+  try {
+    loadPicture(Write(gif), kBox);
+    FAIL() << "loaded";
+  } catch (const Failure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("larger than 64 MB"), std::string::npos) << failure.what();
+  }
+}
+
 TEST_F(PictureFormats, AGifShowsItsFirstFrameExactly) {
   const BmpBytes gif =
       writeGif(500, 300, kPalette, {testing::wholeFrame(500, 300, Stripes), testing::wholeFrame(500, 300, Second)});
