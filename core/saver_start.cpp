@@ -1,5 +1,7 @@
 #include "core/saver_start.h"
 
+#include "core/settings_lock.h"
+
 namespace vorl {
 
 std::string trimTrailingSpaces(std::string text) {
@@ -9,6 +11,7 @@ std::string trimTrailingSpaces(std::string text) {
 }
 
 void startPass(SettingsFile& settings, SaverDisplays& displays) {
+  const SettingsLock lock(settings, SettingsLock::Use::Read);
   settings.checkExists();
   settings.open();
   const std::string path = settings.readRecord(kPictureRecord);
@@ -30,14 +33,21 @@ void startSaver(SettingsFile& settings, SaverDisplays& displays) {
   try {
     startPass(settings, displays);
     return;
+  } catch (const SettingsError& error) {
+    // A file that another program holds locked is not damaged: writing the defaults over it
+    // once that program lets go would lose what it saved. The failure goes to the caller.
+    if (error.kind() == SettingsFailure::Locked) throw;
   } catch (const Failure&) {
     // Fall through to the defaults. What the first pass already showed stays shown.
   }
-  settings.close();
-  settings.open();
-  settings.writeRecord(kModeRecord, kDefaultMode);
-  settings.writeRecord(kPictureRecord, kDefaultPicture);
-  settings.close();
+  {
+    const SettingsLock lock(settings, SettingsLock::Use::Write);
+    settings.close();
+    settings.open();
+    settings.writeRecord(kModeRecord, kDefaultMode);
+    settings.writeRecord(kPictureRecord, kDefaultPicture);
+    settings.close();
+  }
   startPass(settings, displays);
 }
 

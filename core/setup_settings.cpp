@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/settings_lock.h"
 #include "core/text_codec.h"
 
 namespace vorl {
@@ -67,6 +68,7 @@ std::string modeCodeForOption(int option) { return std::to_string(option); }
 
 SetupChoice loadSetupChoice(SettingsFile& settings) {
   SetupChoice choice;
+  const SettingsLock lock(settings, SettingsLock::Use::Read);
   const ClosedAtEnd closer(settings);
   settings.open();
   const std::string code = settings.readRecord(kModeRecord);
@@ -99,6 +101,7 @@ std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupCh
   // Both texts are checked before the file is touched, so a save is either whole or not done.
   if (auto refusal = storageRefusal(kModeCodeName, code, settings.codec())) return refusal;
   if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath, settings.codec())) return refusal;
+  const SettingsLock lock(settings, SettingsLock::Use::Write);
   const ClosedAtEnd closer(settings);
   settings.open();
   settings.writeRecord(kModeRecord, code);

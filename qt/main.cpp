@@ -11,6 +11,7 @@
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
 #include "core/window_id.h"
+#include "qt/common/display_connection.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
 #include "qt/common/toolkit_messages.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   if (kind == vorl::RunKind::End) return 0;
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    return 1;
+  }
+  if (const auto unreachable = vorl::unreachableDisplay()) {
+    std::fprintf(stderr, "vorl: %s\n", unreachable->c_str());
     return 1;
   }
 

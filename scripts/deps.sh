@@ -14,11 +14,11 @@ VORL_RUN_PACKAGES=(
 )
 
 # What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
-# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, Wine for the
-# Windows build's tests.
+# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, strace to slow the
+# settings file's reads and writes in a race, Wine for the Windows build's tests.
 VORL_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev
-  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3
+  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace
   wine wine64
 )
 

@@ -208,12 +208,13 @@ void SaverWindow::moveDisplays() {
   // While shown, the motion spans the primary screen (or the host window), read anew each tick.
   const QRect area = desktop_->layout() ? driftArea() : rect();
   const auto height = static_cast<float>(pixelsToTwips(area.height()));
+  const auto width = static_cast<float>(pixelsToTwips(area.width()));
   if (hiddenSince_.isValid()) {
     for (long long due = motionStepsDue(hiddenSince_.elapsed(), hiddenTicks_); due > 0; --due, ++hiddenTicks_)
-      motionTick(motion_, height, *random_);
+      motionTick(motion_, height, width, *random_);
     return;
   }
-  motionTick(motion_, height, *random_);
+  motionTick(motion_, height, width, *random_);
   const QPoint at = area.topLeft() + QPoint(twipsToPixels(motion_.left), twipsToPixels(motion_.top));
   for (const auto& r : running_)
     if (r->display->surface().isShown()) r->display->surface().moveTo(at);
