@@ -14,11 +14,12 @@ VORL_RUN_PACKAGES=(
 )
 
 # What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
-# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, FUSE for a file
-# whose reads never answer, Wine for the Windows build's tests.
+# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, strace to slow the
+# settings file's reads and writes in a race, FUSE for a file whose reads never answer, Wine for
+# the Windows build's tests.
 VORL_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev
-  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 fuse3 libfuse3-dev
+  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace fuse3 libfuse3-dev
   wine wine64
 )
 
