@@ -5,16 +5,14 @@
 #include <cstring>
 #include <vector>
 
-#include "core/failure.h"
+#include "core/picture_file.h"
 
 namespace vorl {
 namespace {
 
 constexpr QRgb kBlack = 0xFF000000;
 
-[[noreturn]] void refuse(const std::string& path, const QString& reason) {
-  throw Failure("Cannot load picture " + path + ": " + reason.toStdString());
-}
+[[noreturn]] void refuse(const std::string& path, const QString& reason) { refusePicture(path, reason.toStdString()); }
 
 // Readers work on the bytes in memory: the file itself was read once, with its own checks.
 void openReader(QBuffer& buffer, QImageReader& reader, const QByteArray& bytes) {

@@ -56,6 +56,16 @@ check_exits() {
   w32_equal "a pointer movement ends the run" "$VORL_STATUS" 0
 }
 
+# Prints the window of the failure box: named as the saver window is, but smaller than the screen.
+failure_box() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Vorl$' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    [ -n "$width" ] && [ "$width" -lt "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 check_settings() {
   rm -rf "$W32_SETTINGS"
   w32_start_vorl /x
@@ -63,13 +73,14 @@ check_settings() {
   w32_equal "an unknown switch ends at once" "$VORL_STATUS" 0
   [ -e "$W32_SETTINGS_FILE" ] && w32_fail "an unknown switch touches no settings" || w32_ok "an unknown switch touches no settings"
 
-  # No settings: the defaults are written and the analog clock shows.
+  # No settings: the defaults are written and the analog clock shows. The window covers the
+  # screen before the settings are read, so the write may come after it.
+  w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
   w32_start_vorl /S
   w32_wait_window '^Vorl$' >/dev/null && w32_ok "/S starts the saver" || w32_fail "/S starts the saver"
-  vorl_stop_program
-  w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
-  cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
+  vorl_wait_until 10 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
     w32_fail "the defaults are written: $(od -c "$W32_SETTINGS_FILE" | head -5)"
+  vorl_stop_program
 
   # A custom picture that cannot be loaded: the defaults are written and the run goes on.
   w32_settings "$W32_SETTINGS_FILE" 4 'C:\no-such-picture.bmp'
@@ -77,17 +88,17 @@ check_settings() {
   w32_wait_window '^Vorl$' >/dev/null
   vorl_wait_exit 1
   w32_equal "a missing custom picture does not end the run" "$VORL_STATUS" running
+  vorl_wait_until 10 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" &&
+    w32_ok "a missing custom picture brings the defaults" || w32_fail "a missing custom picture brings the defaults"
   vorl_stop_program
-  cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "a missing custom picture brings the defaults" ||
-    w32_fail "a missing custom picture brings the defaults"
 
-  # A file where the settings folder should be: the failure is shown in a box, and the run ends
-  # with status 1 once it is dismissed.
+  # A file where the settings folder should be: the saver window goes, the failure is shown in a
+  # box, and the run ends with status 1 once it is dismissed.
   rm -rf "$W32_SETTINGS"
   : >"$W32_SETTINGS"
   w32_start_vorl /s
   local box
-  box=$(w32_wait_window '^Vorl$') && w32_ok "the failure box shows" || w32_fail "the failure box shows"
+  box=$(vorl_wait_until 20 failure_box) && w32_ok "the failure box shows" || w32_fail "the failure box shows"
   w32_repeat_until_exit 10 bash -c "xdotool windowfocus --sync $box; xdotool key Return"
   w32_equal "the run ends with status 1 after the failure box" "$VORL_STATUS" 1
   rm -f "$W32_SETTINGS"
