@@ -16,7 +16,11 @@ namespace vorl {
 namespace {
 
 constexpr UINT_PTR kMotionTimer = 1;
-constexpr UINT_PTR kFirstDisplayTimer = 2;  // then one for each kind of display
+constexpr UINT_PTR kScreensTimer = 2;
+constexpr UINT_PTR kFirstDisplayTimer = 3;  // then one for each kind of display
+// The system tells of changed monitors (WM_DISPLAYCHANGE, WM_DPICHANGED); Wine does not always,
+// so the monitors are also looked at again this often. The same monitors again change nothing.
+constexpr UINT kScreensCheckMs = 1000;
 constexpr UINT kPictureLoaded = WM_APP + 1;
 constexpr wchar_t kSaverClass[] = L"VorlSaverWindow";
 constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
@@ -84,6 +88,7 @@ void Win32SaverView::followScreens() {
   makeWindow(true);
   startMotion();
   readScreens();
+  SetTimer(window_, kScreensTimer, kScreensCheckMs, nullptr);
 }
 
 void Win32SaverView::readScreens() {
@@ -110,6 +115,7 @@ void Win32SaverView::withdraw() {
   withdrawn_ = true;
   if (!window_) return;
   KillTimer(window_, kMotionTimer);
+  KillTimer(window_, kScreensTimer);
   for (const DisplayRow& row : kDisplayTable) KillTimer(window_, tickTimer(row.kind));
   surfaces_.clear();
   DestroyWindow(window_);
@@ -196,6 +202,10 @@ void Win32SaverView::showInHost() {
 }
 
 void Win32SaverView::onTimer(UINT_PTR timer) {
+  if (timer == kScreensTimer) {
+    readScreens();
+    return;
+  }
   if (timer != kMotionTimer) {
     KillTimer(window_, timer);  // each tick is asked for anew
     session_->displayTick(static_cast<DisplayKind>(timer - kFirstDisplayTimer));

@@ -123,14 +123,20 @@ std::unique_ptr<GdiPicture> previewPicture(const SetupControl& preview, const Pi
   return picture;
 }
 
-// Sizes the window, its controls, their fonts and the previews for the resolution.
-void layOut(HWND dialog, Setup& setup, UINT dpi) {
+// The window's outer size at the resolution: the design's client area with the frame about it.
+SIZE outerSize(HWND dialog, UINT dpi) {
   const double ratio = dpi / kStandardDpi;
   RECT frame{0, 0, twipsToPixels(kSetupWidthTwips, ratio), twipsToPixels(kSetupHeightTwips, ratio)};
   AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                            static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Sizes the window, its controls, their fonts and the previews for the resolution.
+void layOut(HWND dialog, Setup& setup, UINT dpi) {
+  const double ratio = dpi / kStandardDpi;
+  const SIZE outer = outerSize(dialog, dpi);
+  SetWindowPos(dialog, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const auto& [points, font] : setup.fonts) DeleteObject(font);
   setup.fonts.clear();
   for (const SetupControl& control : kSetupControls) {
@@ -226,6 +232,14 @@ void drawPreview(const DRAWITEMSTRUCT& drawn, const Setup& setup) {
   BitBlt(drawn.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, found->second->dc(), 0, 0, SRCCOPY);
 }
 
+// The design's size, which may be larger than the screen: the system would keep a window that
+// can be resized to the screen's size.
+void allowDesignSize(HWND dialog, MINMAXINFO& limits) {
+  const SIZE outer = outerSize(dialog, GetDpiForWindow(dialog));
+  limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, outer.cx);
+  limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, outer.cy);
+}
+
 // Moved to a monitor of another resolution: laid out anew there, where the system suggests.
 void rescale(HWND dialog, Setup& setup, UINT dpi, const RECT& suggested) {
   layOut(dialog, setup, dpi);
@@ -242,6 +256,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
       case WM_INITDIALOG: open(dialog, *setup); return FALSE;  // the focus is set
       case WM_COMMAND: handleCommand(dialog, *setup, LOWORD(wParam)); return TRUE;
       case WM_DRAWITEM: drawPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *setup); return TRUE;
+      case WM_GETMINMAXINFO: allowDesignSize(dialog, *reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
       case WM_DPICHANGED: rescale(dialog, *setup, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return TRUE;
       case WM_CTLCOLORDLG:
       case WM_CTLCOLORSTATIC:
