@@ -13,6 +13,7 @@
 #include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
+#include "qt/common/toolkit_messages.h"
 #include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
 
@@ -43,13 +44,13 @@ int main(int argc, char** argv) {
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // The saver draws into shared memory only. On Wayland the toolkit would also load the GL
-  // stack for buffers it never uses: some 45 MB of memory. (The toolkit names the buffer kind it
-  // then cannot find in one warning line.)
+  // stack for buffers it never uses: some 45 MB of memory.
   if (kind == vorl::RunKind::Saver && !isSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "shared-memory-only");
+    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", vorl::kSharedMemoryOnlyBufferIntegration);
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();
+  vorl::quietHarmlessToolkitMessages();
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());

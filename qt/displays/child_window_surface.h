@@ -4,7 +4,7 @@
 #include <QRasterWindow>
 #include <vector>
 
-#include "qt/displays/native_surface.h"
+#include "qt/common/native_surface.h"
 
 namespace vorl {
 

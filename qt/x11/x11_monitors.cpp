@@ -19,16 +19,15 @@ bool x11Monitors(std::vector<QRect>& monitors, std::size_t& primary) {
   if (!c) return false;
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
   if (!randr || !randr->present) return false;
-  xcb_randr_get_monitors_reply_t* reply =
-      xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr);
+  const XcbReply<xcb_randr_get_monitors_reply_t> reply(
+      xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr));
   if (!reply) return false;
   monitors.clear();
   primary = 0;
-  for (auto m = xcb_randr_get_monitors_monitors_iterator(reply); m.rem; xcb_randr_monitor_info_next(&m)) {
+  for (auto m = xcb_randr_get_monitors_monitors_iterator(reply.get()); m.rem; xcb_randr_monitor_info_next(&m)) {
     if (m.data->primary) primary = monitors.size();
     monitors.emplace_back(m.data->x, m.data->y, m.data->width, m.data->height);
   }
-  std::free(reply);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The saver on Wayland, under a headless compositor of the test's own: full screen at once, the
-# clock on it and drifting.
+# clock on it and drifting, and not a word on standard error.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 command -v weston >/dev/null || { e2e_fail "weston is installed"; e2e_finish; exit; }
 
@@ -43,5 +43,16 @@ e2e_check "the clock drifts" vorl_wait_until 5 moved
 e2e_check "the saver runs on" kill -0 "$VORL_PID"
 kill -TERM "$VORL_PID"
 e2e_expect_exit "SIGTERM ends it" 143 5
+e2e_expect_quiet "the run prints nothing, the toolkit's word on the buffers it does not load included"
+
+# Without a runtime folder, as in a root shell or a CI job: the socket named by its whole path.
+runtime=$XDG_RUNTIME_DIR
+unset XDG_RUNTIME_DIR
+WAYLAND_DISPLAY=$runtime/$WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland e2e_start_vorl /s
+export XDG_RUNTIME_DIR=$runtime
+e2e_check "without XDG_RUNTIME_DIR: the clock shows" vorl_wait_until 10 shows_clock
+kill -TERM "$VORL_PID"
+e2e_expect_exit "without XDG_RUNTIME_DIR: SIGTERM ends it" 143 5
+e2e_expect_quiet "without XDG_RUNTIME_DIR: the run prints nothing"
 
 e2e_finish
