@@ -39,4 +39,15 @@ inline PixelRect twipsToPixels(const TwipsRect& r) {
   return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
 }
 
+// Twips in device pixels of a screen of the ratio of device to logical pixels (its dots per inch
+// over 96), each rounded on its own, halves away from zero: twips * dpi / 1440.
+inline int twipsToPixels(double twips, double ratio) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel * ratio));
+}
+
+inline PixelRect twipsToPixels(const TwipsRect& r, double ratio) {
+  return {twipsToPixels(r.left, ratio), twipsToPixels(r.top, ratio), twipsToPixels(r.width, ratio),
+          twipsToPixels(r.height, ratio)};
+}
+
 }  // namespace vorl

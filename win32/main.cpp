@@ -1,13 +1,17 @@
 // The program's entry on Windows: the command-line dispatch, then a saver, preview or setup run.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/end_program.h"
-#include "core/saver_start.h"
+#include "core/failure.h"
+#include "core/random_source.h"
+#include "core/saver_session.h"
 #include "core/settings_path.h"
+#include "core/time_of_day.h"
 #include "core/windows_command_line.h"
-#include "win32/saver_window.h"
+#include "win32/saver_view.h"
 #include "win32/settings_import.h"
 #include "win32/setup_dialog.h"
 #include "win32/wide_text.h"
@@ -27,9 +31,34 @@ std::string argumentsOf(const wchar_t* line) {
   return vorl::utf8FromWide(at);
 }
 
-[[noreturn]] void reportFailure(const char* text) {
+[[noreturn]] void reportFailure(const std::string& text) {
   MessageBoxW(nullptr, vorl::wideFromUtf8(text).c_str(), L"Vorl", MB_OK | MB_ICONERROR | MB_TOPMOST);
   std::exit(1);
+}
+
+HWND windowOf(std::uint64_t number) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(number)); }
+
+// A saver run over the monitors, or inside the host window given, until it ends.
+void runSaver(vorl::SettingsFile& settings, HWND host) {
+  vorl::Win32SaverView view;
+  // A failure that ends the run is shown once the windows are gone.
+  const vorl::RunEnd end{[] { vorl::endProgram(); },
+                         [&view](const std::string& failure) {
+                           view.withdraw();
+                           reportFailure(failure);
+                         }};
+  const vorl::SystemClock clock;
+  vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
+  vorl::SaverSession session(view, settings, clock, random, end);
+  view.attach(session);
+  // The screen is covered before the settings are read, so that nothing the start waits for
+  // keeps the desktop in view.
+  if (host)
+    view.drawInto(host);
+  else
+    view.followScreens();
+  session.start();
+  view.run();
 }
 
 }  // namespace
@@ -42,19 +71,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     vorl::SettingsFile settings(vorl::settingsPath());
     if (run.kind == vorl::WindowsRunKind::Configure) {
       // Owned by the settings window that asked, when it names one that exists.
-      const HWND owner = run.window ? reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*run.window)) : nullptr;
+      const HWND owner = run.window ? windowOf(*run.window) : nullptr;
       vorl::runSetupDialog(settings, owner && IsWindow(owner) ? owner : nullptr);
       vorl::endProgram();
     }
-    HWND parent = nullptr;
     if (run.kind == vorl::WindowsRunKind::Preview) {
-      parent = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*run.window));
-      if (!IsWindow(parent)) return 0;
+      const HWND host = windowOf(*run.window);
+      if (IsWindow(host)) runSaver(settings, host);
+      return 0;
     }
-    vorl::SaverWindow saver(parent);
-    vorl::startSaver(settings, saver);
-    saver.run();
+    runSaver(settings, nullptr);
   } catch (const vorl::Failure& failure) {
     reportFailure(failure.what());
   }
+  vorl::endProgram();
 }

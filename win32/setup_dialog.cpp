@@ -1,125 +1,250 @@
 #include "win32/setup_dialog.h"
 
-#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 
-#include "core/setup_design.h"
+#include "core/failure.h"
+#include "core/setup_layout.h"
 #include "core/setup_settings.h"
+#include "win32/draw_list_renderer.h"
+#include "win32/gdi_picture.h"
 #include "win32/open_file_chooser.h"
+#include "win32/picture_store.h"
 #include "win32/resource_ids.h"
-#include "win32/setup_previews.h"
 #include "win32/wide_text.h"
 
 namespace vorl {
 namespace {
 
-struct Placed {
-  int id;
-  TwipsRect design;
-};
-
-constexpr std::array<Placed, 11> kControls{{
-    {VORL_EXIT_BUTTON, kExitButtonTwips},
-    {VORL_ANALOG_OPTION, kAnalogOptionTwips},
-    {VORL_LIPS_OPTION, kLipsOptionTwips},
-    {VORL_LOGO_OPTION, kLogoOptionTwips},
-    {VORL_CUSTOM_OPTION, kCustomOptionTwips},
-    {VORL_PATH_BOX, kPathBoxTwips},
-    {VORL_BROWSE_BUTTON, kBrowseButtonTwips},
-    {VORL_PATH_LABEL, kPathLabelTwips},
-    {VORL_FACE_PREVIEW, kFacePreviewTwips},
-    {VORL_LIPS_PREVIEW, kLipsPreviewTwips},
-    {VORL_LOGO_PREVIEW, kLogoPreviewTwips},
-}};
+constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
+constexpr double kPointsPerInch = 72;
 
 // What one open dialog works with.
 struct Setup {
+  Setup(SettingsFile& settingsFile, HWND ownerWindow, std::unique_ptr<SystemFileChooser> systemChooser)
+      : settings(settingsFile),
+        owner(ownerWindow),
+        chooser(systemChooser.get()),
+        fileDialog(std::move(systemChooser)) {}
+  Setup(const Setup&) = delete;
+  Setup& operator=(const Setup&) = delete;
+
   SettingsFile& settings;
-  SetupPreviews previews;
+  HWND owner;
   SystemFileChooser* chooser;  // owned by fileDialog
   OpenFileDialog fileDialog;
   HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+  PictureStore pictures;
+  std::map<const SetupControl*, std::unique_ptr<GdiPicture>> previews;
+  std::map<double, HFONT> fonts;  // by size in points, at the dialog's resolution
   std::optional<Failure> failure;
+
+  ~Setup() {
+    DeleteObject(black);
+    for (const auto& [points, font] : fonts) DeleteObject(font);
+  }
 };
 
-// Twips at the window's resolution: 1440 twips an inch, so 15 a pixel at 96 dots per inch.
-int scaled(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+int controlId(const SetupControl& control) {
+  return VORL_FIRST_SETUP_CONTROL + static_cast<int>(&control - kSetupControls.data());
+}
 
-void placeControls(HWND dialog) {
-  const UINT dpi = GetDpiForWindow(dialog);
-  RECT frame{0, 0, scaled(kSetupWidthTwips, dpi), scaled(kSetupHeightTwips, dpi)};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
-  for (const Placed& control : kControls)
-    SetWindowPos(GetDlgItem(dialog, control.id), nullptr, scaled(control.design.left, dpi),
-                 scaled(control.design.top, dpi), scaled(control.design.width, dpi), scaled(control.design.height, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  // Centred on the monitor it opens on.
+HWND item(HWND dialog, const SetupControl& control) { return GetDlgItem(dialog, controlId(control)); }
+
+const SetupControl* controlOf(int id) {
+  const int index = id - VORL_FIRST_SETUP_CONTROL;
+  return index >= 0 && index < static_cast<int>(kSetupControls.size()) ? &kSetupControls[index] : nullptr;
+}
+
+struct WindowKind {
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD extendedStyle = 0;
+};
+
+WindowKind windowKindOf(SetupControlKind kind) {
+  switch (kind) {
+    case SetupControlKind::Option: return {L"BUTTON", BS_AUTORADIOBUTTON};
+    case SetupControlKind::Preview: return {L"STATIC", SS_OWNERDRAW};
+    case SetupControlKind::PathBox: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case SetupControlKind::PathLabel: return {L"STATIC", SS_LEFT};
+    case SetupControlKind::BrowseButton: return {L"BUTTON", BS_PUSHBUTTON};
+    case SetupControlKind::ExitButton: return {L"BUTTON", BS_DEFPUSHBUTTON};
+  }
+  return {L"STATIC", 0};
+}
+
+void createControls(HWND dialog) {
+  // Made in the design's sibling order and kept in it: the system's tab order follows the
+  // windows' order, and where two controls overlap the one earlier lies in front. Lying behind
+  // another, a control leaves the other's area alone when it paints.
+  const std::vector<const SetupControl*> order = setupSiblingOrder();
+  // The options are one group of radio buttons, which the system takes to run from one control
+  // that starts a group to the next: nothing between the first option and the last starts one.
+  std::size_t firstOption = order.size(), lastOption = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i]->kind != SetupControlKind::Option) continue;
+    firstOption = std::min(firstOption, i);
+    lastOption = i;
+  }
+  HWND previous = HWND_TOP;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const SetupControl& control = *order[i];
+    const WindowKind kind = windowKindOf(control.kind);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+    if (control.tab) style |= WS_TABSTOP;
+    if (i <= firstOption || i > lastOption) style |= WS_GROUP;
+    const HWND window = CreateWindowExW(
+        kind.extendedStyle, kind.windowClass, wideFromUtf8(setupCaption(control)).c_str(), style, 0, 0, 0, 0, dialog,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(control))), GetModuleHandleW(nullptr), nullptr);
+    if (!window) throw Failure(std::string("cannot make the setup dialog's control ") + control.name);
+    SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = window;
+  }
+}
+
+HFONT fontOf(Setup& setup, double points, UINT dpi) {
+  HFONT& font = setup.fonts[points];
+  if (!font)
+    font = CreateFontW(-static_cast<int>(std::lround(points * dpi / kPointsPerInch)), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Arial");
+  return font;
+}
+
+std::unique_ptr<GdiPicture> previewPicture(const SetupControl& preview, const PixelRect& box, double ratio,
+                                           const PictureStore& pictures) {
+  auto picture = std::make_unique<GdiPicture>(box.width, box.height);
+  DrawList list;
+  drawSetupPreview(list, preview, ratio);
+  renderDrawList(picture->pixels(), list, {0, 0, box.width, box.height}, pictures);
+  return picture;
+}
+
+// The window's outer size at the resolution: the design's client area with the frame about it.
+SIZE outerSize(HWND dialog, UINT dpi) {
+  const double ratio = dpi / kStandardDpi;
+  RECT frame{0, 0, twipsToPixels(kSetupWidthTwips, ratio), twipsToPixels(kSetupHeightTwips, ratio)};
+  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Sizes the window, its controls, their fonts and the previews for the resolution.
+void layOut(HWND dialog, Setup& setup, UINT dpi) {
+  const double ratio = dpi / kStandardDpi;
+  const SIZE outer = outerSize(dialog, dpi);
+  SetWindowPos(dialog, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const auto& [points, font] : setup.fonts) DeleteObject(font);
+  setup.fonts.clear();
+  for (const SetupControl& control : kSetupControls) {
+    const PixelRect box = twipsToPixels(control.box, ratio);
+    const HWND window = item(dialog, control);
+    SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control.kind == SetupControlKind::Preview)
+      setup.previews[&control] = previewPicture(control, box, ratio, setup.pictures);
+    else
+      SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(setup, control.fontPoints, dpi)), TRUE);
+  }
+}
+
+// Where the design centres it on its monitor, kept inside the work area.
+void place(HWND dialog, HWND owner) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const auto pixelRectOf = [](const RECT& r) { return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
   RECT outer{};
   GetWindowRect(dialog, &outer);
-  const RECT& area = monitor.rcWork;
-  SetWindowPos(dialog, nullptr, area.left + (area.right - area.left - (outer.right - outer.left)) / 2,
-               area.top + (area.bottom - area.top - (outer.bottom - outer.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const PixelPoint at = setupDialogPlace(pixelRectOf(monitor.rcMonitor), pixelRectOf(monitor.rcWork),
+                                         {outer.right - outer.left, outer.bottom - outer.top});
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void load(HWND dialog, Setup& setup) {
-  const SetupChoice choice = loadSetupChoice(setup.settings);
-  CheckRadioButton(dialog, VORL_ANALOG_OPTION, VORL_CUSTOM_OPTION, VORL_ANALOG_OPTION + choice.option - kFirstOption);
-  SetDlgItemTextW(dialog, VORL_PATH_BOX, wideFromUtf8(choice.picturePath).c_str());
+void select(HWND dialog, DisplayKind option) {
+  for (const DisplayRow& row : kDisplayTable)
+    SendMessageW(item(dialog, setupControl(SetupControlKind::Option, row.kind)), BM_SETCHECK,
+                 row.kind == option ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-std::wstring pathBoxText(HWND dialog) {
-  const HWND box = GetDlgItem(dialog, VORL_PATH_BOX);
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+DisplayKind selected(HWND dialog) {
+  for (const DisplayRow& row : kDisplayTable)
+    if (SendMessageW(item(dialog, setupControl(SetupControlKind::Option, row.kind)), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return row.kind;
+  return kInitialOption;
+}
+
+HWND pathBox(HWND dialog) { return item(dialog, setupControl(SetupControlKind::PathBox)); }
+
+std::wstring textOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+void open(HWND dialog, Setup& setup) {
+  SetWindowTextW(dialog, wideFromUtf8(kSetupTitle).c_str());
+  setup.chooser->setOwner(dialog);
+  createControls(dialog);
+  layOut(dialog, setup, GetDpiForWindow(dialog));
+  place(dialog, setup.owner);
+  const SetupChoice choice = loadSetupChoice(setup.settings);
+  select(dialog, choice.option);
+  SetWindowTextW(pathBox(dialog), wideFromUtf8(choice.picturePath).c_str());
+  SetFocus(item(dialog, setupControl(SetupControlKind::ExitButton)));
 }
 
 // Returns true when the dialog may close.
 bool save(HWND dialog, Setup& setup) {
-  SetupChoice choice{kInitialOption, utf8FromWide(pathBoxText(dialog))};
-  for (int option = kFirstOption; option <= kLastOption; ++option)
-    if (IsDlgButtonChecked(dialog, VORL_ANALOG_OPTION + option - kFirstOption) == BST_CHECKED) choice.option = option;
+  const SetupChoice choice{selected(dialog), utf8FromWide(textOf(pathBox(dialog)))};
   if (const std::optional<std::string> refusal = saveSetupChoice(setup.settings, choice)) {
     MessageBoxW(dialog, wideFromUtf8(*refusal).c_str(), wideFromUtf8(kSetupTitle).c_str(), MB_OK | MB_ICONWARNING);
     // Back in the dialog, the user goes on where the fault is.
-    SetFocus(GetDlgItem(dialog, VORL_PATH_BOX));
+    SetFocus(pathBox(dialog));
     return false;
   }
   return true;
 }
 
 void browse(HWND dialog, Setup& setup) {
-  setup.fileDialog.filter = kBrowseFilter;
-  setup.fileDialog.filterIndex = kBrowseFilterIndex;
   setup.fileDialog.showOpen();
   // Also after a cancel: the box then shows the file chosen last, or nothing.
-  SetDlgItemTextW(dialog, VORL_PATH_BOX, wideFromUtf8(setup.fileDialog.fileName).c_str());
+  SetWindowTextW(pathBox(dialog), wideFromUtf8(setup.fileDialog.fileName).c_str());
 }
 
-void drawPreview(const DRAWITEMSTRUCT& item, Setup& setup) {
-  const GdiPicture* picture = item.CtlID == VORL_FACE_PREVIEW   ? setup.previews.face.get()
-                              : item.CtlID == VORL_LIPS_PREVIEW ? setup.previews.lips.get()
-                                                                : setup.previews.logo.get();
-  const RECT& box = item.rcItem;
-  SetStretchBltMode(item.hDC, COLORONCOLOR);
-  StretchBlt(item.hDC, box.left, box.top, box.right - box.left, box.bottom - box.top, picture->dc(), 0, 0,
-             picture->width(), picture->height(), SRCCOPY);
-}
-
-INT_PTR handleCommand(HWND dialog, Setup& setup, WORD id) {
-  if (id == VORL_EXIT_BUTTON || id == IDOK) {
+void handleCommand(HWND dialog, Setup& setup, int id) {
+  const SetupControl* control = controlOf(id);
+  if (id == IDOK || (control && control->kind == SetupControlKind::ExitButton)) {
     if (save(dialog, setup)) EndDialog(dialog, IDOK);
   } else if (id == IDCANCEL) {
     EndDialog(dialog, IDCANCEL);  // closed without "Exit": nothing is saved
-  } else if (id == VORL_BROWSE_BUTTON) {
+  } else if (control && control->kind == SetupControlKind::BrowseButton) {
     browse(dialog, setup);
   }
-  return TRUE;
+}
+
+void drawPreview(const DRAWITEMSTRUCT& drawn, const Setup& setup) {
+  const auto found = setup.previews.find(controlOf(static_cast<int>(drawn.CtlID)));
+  if (found == setup.previews.end()) return;
+  const RECT& r = drawn.rcItem;
+  BitBlt(drawn.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, found->second->dc(), 0, 0, SRCCOPY);
+}
+
+// The design's size, which may be larger than the screen: the system would keep a window that
+// can be resized to the screen's size.
+void allowDesignSize(HWND dialog, MINMAXINFO& limits) {
+  const SIZE outer = outerSize(dialog, GetDpiForWindow(dialog));
+  limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, outer.cx);
+  limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, outer.cy);
+}
+
+// Moved to a monitor of another resolution: laid out anew there, where the system suggests.
+void rescale(HWND dialog, Setup& setup, UINT dpi, const RECT& suggested) {
+  layOut(dialog, setup, dpi);
+  SetWindowPos(dialog, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(dialog, nullptr, TRUE);
 }
 
 INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,14 +253,11 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
   if (!setup) return FALSE;
   try {
     switch (message) {
-      case WM_INITDIALOG:
-        setup->chooser->setOwner(dialog);
-        placeControls(dialog);
-        load(dialog, *setup);
-        SetFocus(GetDlgItem(dialog, VORL_EXIT_BUTTON));
-        return FALSE;  // the focus is set
-      case WM_COMMAND: return handleCommand(dialog, *setup, LOWORD(wParam));
-      case WM_DRAWITEM: drawPreview(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam), *setup); return TRUE;
+      case WM_INITDIALOG: open(dialog, *setup); return FALSE;  // the focus is set
+      case WM_COMMAND: handleCommand(dialog, *setup, LOWORD(wParam)); return TRUE;
+      case WM_DRAWITEM: drawPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *setup); return TRUE;
+      case WM_GETMINMAXINFO: allowDesignSize(dialog, *reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
+      case WM_DPICHANGED: rescale(dialog, *setup, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return TRUE;
       case WM_CTLCOLORDLG:
       case WM_CTLCOLORSTATIC:
       case WM_CTLCOLORBTN:
@@ -156,14 +278,9 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 void runSetupDialog(SettingsFile& settings, HWND owner) {
-  auto chooser = std::make_unique<SystemFileChooser>(owner);
-  SystemFileChooser* chooserSeen = chooser.get();
-  Setup setup{
-      settings,    makeSetupPreviews(), chooserSeen, OpenFileDialog(std::move(chooser)), CreateSolidBrush(RGB(0, 0, 0)),
-      std::nullopt};
+  Setup setup(settings, owner, std::make_unique<SystemFileChooser>(owner));
   DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VORL_SETUP_DIALOG), owner, dialogProcedure,
                   reinterpret_cast<LPARAM>(&setup));
-  DeleteObject(setup.black);
   if (setup.failure) throw *setup.failure;
 }
 

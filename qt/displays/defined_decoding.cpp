@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/failure.h"
+#include "core/picture_file.h"
 #include "qt/displays/icon_picture.h"
 #include "qt/displays/jpeg_layout.h"
 #include "qt/displays/picture_file_device.h"
@@ -13,9 +14,7 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000;
 
-[[noreturn]] void refuse(const std::string& path, const QString& reason) {
-  throw Failure("Cannot load picture " + path + ": " + reason.toStdString());
-}
+[[noreturn]] void refuse(const std::string& path, const QString& reason) { refusePicture(path, reason.toStdString()); }
 
 // The picture file and the bytes of it that every decode reads.
 struct Source {

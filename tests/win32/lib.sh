@@ -60,6 +60,17 @@ w32_wait_window() {
   return 1
 }
 
+# w32_probe TITLE: where the visible window of the title and its children lie, as the system
+# sees them ("window L T R B", then "child L T R B" lines); fails when there is none.
+w32_probe() {
+  : "${VORL_WINDOW_PROBE:?VORL_WINDOW_PROBE must name window_probe.exe}"
+  wine "$VORL_WINDOW_PROBE" "$1" 2>/dev/null | tr -d '\r'
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+
+# w32_pixel PICTURE X Y: the pixel's "R G B".
+w32_pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+
 # The number of pixels of the screen, or of the window given, that are not black.
 w32_lit_pixels() {
   import -window "${1:-root}" "$W32_TMP/shot.png" 2>/dev/null || { echo 0; return; }

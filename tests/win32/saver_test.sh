@@ -17,7 +17,7 @@ start_saver() {
 }
 
 check_displays() {
-  local mode lit
+  local mode lit format
   cp "$VORL_SOURCE_DIR/assets/logo3.bmp" "$WINEPREFIX/drive_c/vorl-picture.bmp"
   # Pixels that are not black, at least: the face, the lips, the logo, the custom picture.
   declare -A least=([1]=8000 [2]=8000 [3]=20000 [4]=20000)
@@ -28,6 +28,18 @@ check_displays() {
       [ -n "${VORL_SHOTS:-}" ] && cp "$W32_TMP/shot.png" "$VORL_SHOTS/mode$mode.png"
     else
       w32_fail "mode $mode: its display is drawn ($(w32_lit_pixels) lit pixels)"
+    fi
+    vorl_stop_program
+  done
+  # The custom picture in the other formats people pick, through the system's imaging component.
+  for format in png jpg gif; do
+    convert "$VORL_SOURCE_DIR/assets/logo3.bmp" "$WINEPREFIX/drive_c/vorl-picture.$format"
+    start_saver 4 "C:\\vorl-picture.$format" || continue
+    # Its box stays: a picture that failed would bring the clock of the defaults.
+    if w32_wait_lit 20000 10 && [ "$(display_size)" = "378 215" ]; then
+      w32_ok "a $format picture is shown"
+    else
+      w32_fail "a $format picture is shown (the display is $(display_size))"
     fi
     vorl_stop_program
   done
@@ -56,6 +68,20 @@ check_exits() {
   w32_equal "a pointer movement ends the run" "$VORL_STATUS" 0
 }
 
+# The saver window's one child, the shown display: its size "W H".
+display_size() { w32_probe Vorl | awk '$1 == "child" { n++; size = $4 - $2 " " $5 - $3 } END { if (n == 1) print size }'; }
+shows_clock() { [ "$(display_size)" = "174 165" ] && w32_lit_at_least 8000 root; }
+
+# Prints the window of the failure box: named as the saver window is, but smaller than the screen.
+failure_box() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Vorl$' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    [ -n "$width" ] && [ "$width" -lt "$(xdotool getdisplaygeometry | cut -d' ' -f1)" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 check_settings() {
   rm -rf "$W32_SETTINGS"
   w32_start_vorl /x
@@ -63,31 +89,35 @@ check_settings() {
   w32_equal "an unknown switch ends at once" "$VORL_STATUS" 0
   [ -e "$W32_SETTINGS_FILE" ] && w32_fail "an unknown switch touches no settings" || w32_ok "an unknown switch touches no settings"
 
-  # No settings: the defaults are written and the analog clock shows.
+  # No settings: the defaults are written and the analog clock shows. The window covers the
+  # screen before the settings are read, so the write may come after it.
+  w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
   w32_start_vorl /S
   w32_wait_window '^Vorl$' >/dev/null && w32_ok "/S starts the saver" || w32_fail "/S starts the saver"
-  vorl_stop_program
-  w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
-  cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
+  vorl_wait_until 10 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
     w32_fail "the defaults are written: $(od -c "$W32_SETTINGS_FILE" | head -5)"
+  vorl_stop_program
 
-  # A custom picture that cannot be loaded: the defaults are written and the run goes on.
+  # A custom picture that cannot be loaded: the defaults are written, the run goes on, and the
+  # clock shows in the picture's place.
   w32_settings "$W32_SETTINGS_FILE" 4 'C:\no-such-picture.bmp'
   w32_start_vorl /s
   w32_wait_window '^Vorl$' >/dev/null
+  vorl_wait_until 10 shows_clock && w32_ok "a missing custom picture shows the clock" ||
+    w32_fail "a missing custom picture shows the clock (the display is $(display_size))"
   vorl_wait_exit 1
   w32_equal "a missing custom picture does not end the run" "$VORL_STATUS" running
+  vorl_wait_until 10 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" &&
+    w32_ok "a missing custom picture brings the defaults" || w32_fail "a missing custom picture brings the defaults"
   vorl_stop_program
-  cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "a missing custom picture brings the defaults" ||
-    w32_fail "a missing custom picture brings the defaults"
 
-  # A file where the settings folder should be: the failure is shown in a box, and the run ends
-  # with status 1 once it is dismissed.
+  # A file where the settings folder should be: the saver window goes, the failure is shown in a
+  # box, and the run ends with status 1 once it is dismissed.
   rm -rf "$W32_SETTINGS"
   : >"$W32_SETTINGS"
   w32_start_vorl /s
   local box
-  box=$(w32_wait_window '^Vorl$') && w32_ok "the failure box shows" || w32_fail "the failure box shows"
+  box=$(vorl_wait_until 20 failure_box) && w32_ok "the failure box shows" || w32_fail "the failure box shows"
   w32_repeat_until_exit 10 bash -c "xdotool windowfocus --sync $box; xdotool key Return"
   w32_equal "the run ends with status 1 after the failure box" "$VORL_STATUS" 1
   rm -f "$W32_SETTINGS"

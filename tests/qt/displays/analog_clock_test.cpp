@@ -128,6 +128,7 @@ TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
 TEST(AnalogClock, AtRatioTwoIsTwiceTheSizeAndDrawnAtThatResolution) {
   const QImage face = FaceAt({10, 8, 30}, 2);
   EXPECT_EQ(face.size(), QSize(348, 330));
+  EXPECT_TRUE(MatchesReference(face, "analog_face_10_08_30_x2"));
   // The same pixels as at ratio 1, each a square of four, where nothing slanted passes.
   const QImage single = FaceAt({10, 8, 30});
   for (const QPoint at : {QPoint(5, 81), QPoint(13, 81), QPoint(87, 40), QPoint(60, 140)})

@@ -23,10 +23,10 @@ using testing::MatchesReference;
 // 5055 x 3015 twips.
 const QSize kSurfaceSize(337, 201);
 
-QImage LipsAt(const ClockTime& time) {
+QImage LipsAt(const ClockTime& time, double ratio = 1) {
   LipsClock clock;
   testing::ShowTime(clock, time);
-  return testing::Rendered(clock, DisplayKind::LipsClock);
+  return testing::Rendered(clock, DisplayKind::LipsClock, ratio);
 }
 
 QImage FreshLips() { return testing::Rendered(LipsClock(), DisplayKind::LipsClock); }
@@ -118,6 +118,8 @@ TEST(LipsClock, RedrawClearsBackToTheLips) {
 
 TEST(LipsClockRendering, MatchesTheReferencePictures) {
   EXPECT_TRUE(MatchesReference(LipsAt({10, 8, 30}), "lips_10_08_30"));
+  // At twice the resolution, which the Windows renderer is compared with too.
+  EXPECT_TRUE(MatchesReference(LipsAt({10, 8, 30}, 2), "lips_10_08_30_x2"));
 }
 
 TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {

@@ -1,0 +1,44 @@
+#include "core/picture_file.h"
+
+#include <filesystem>
+
+#include "core/failure.h"
+#include "core/platform/file.h"
+
+namespace vorl {
+namespace {
+
+constexpr std::size_t kChunkBytes = 256 * 1024;
+
+std::filesystem::path pathFromUtf8(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+}  // namespace
+
+void refusePicture(const std::string& path, const std::string& reason) {
+  throw Failure("Cannot load picture " + path + ": " + reason);
+}
+
+std::string readPictureFile(const std::string& path) {
+  // The file is opened here, and not by an image reader, because the platform's open refuses
+  // anything but a regular file without blocking: a named pipe would hold the reader forever.
+  platform::File file;
+  if (const platform::FileError error = file.open(pathFromUtf8(path), platform::File::Access::Read))
+    refusePicture(path, error.reason);
+  std::string bytes;
+  // In chunks, so that a small file costs little and a file that grows while it is read still
+  // ends at the limit.
+  for (;;) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + kChunkBytes);
+    platform::FileError error;
+    const std::size_t got = file.readAt(start, bytes.data() + start, kChunkBytes, error);
+    if (error) refusePicture(path, error.reason);
+    bytes.resize(start + got);
+    if (bytes.size() > kMaxPictureFileBytes) refusePicture(path, "the file is larger than 64 MB");
+    if (got < kChunkBytes) return bytes;
+  }
+}
+
+}  // namespace vorl

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# vorl.scr under Wine at 96 and at 192 dots per inch (the prefix's LogPixels, read as a program
+# starts): each display is its logical size times the scale in device pixels, drawn at that
+# resolution with smoothed edges; the setup dialog keeps its design size, opens with its title
+# bar on the screen and shows its path box whole, in front of its label, where it is on the screen.
+source "$(dirname "$0")/lib.sh"
+
+DESKTOP_KEY='HKCU\Control Panel\Desktop'
+set_dpi() { wine reg add "$DESKTOP_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+trap 'wine reg delete "$DESKTOP_KEY" /v LogPixels /f >/dev/null 2>&1; w32_cleanup' EXIT
+
+# The size "W H" of the saver window's one child window, the shown display.
+display_size() { w32_probe Vorl | awk '$1 == "child" { print $4 - $2, $5 - $3; exit }'; }
+display_size_is() { [ "$(display_size)" = "$1" ]; }
+
+# The number of shades in the top-left fifth of the lit part of the screen: the clock face's
+# rings cross it on a slant, clear of the numerals, each edge a run of shades when smoothed, one
+# step when not.
+corner_shades() {
+  import -window root "$W32_TMP/face.png" 2>/dev/null || { echo 0; return; }
+  local w h x y
+  read -r w h x y <<<"$(convert "$W32_TMP/face.png" -colorspace gray -threshold 8% -format "%@" info: |
+    sed 's/[x+]/ /g')"
+  convert "$W32_TMP/face.png" -crop "$((w / 5))x$((h / 5))+$x+$y" +repage -format "%k" info:
+}
+
+# The path box's first columns inside its border, halfway down: the text box's white, not the
+# black of the label behind it.
+path_box_whole() {
+  local scale=$1 left top height column
+  left=$(((1455 * scale + 7) / 15)) top=$(((6555 * scale + 7) / 15)) height=$(((330 * scale + 7) / 15))
+  import -window "$DIALOG" "$W32_TMP/dialog.png" 2>/dev/null || return 1
+  for column in 1 2 3 4 5 6; do
+    [ "$(w32_pixel "$W32_TMP/dialog.png" $((left + column * scale)) $((top + height / 2)))" = "255 255 255" ] ||
+      return 1
+  done
+}
+
+SCREEN_WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+for dpi in 96 192; do
+  scale=$((dpi / 96))
+  set_dpi "$dpi"
+  # mode | the display's logical size
+  for row in "1|174 165" "2|337 201" "3|351 194"; do
+    IFS='|' read -r mode size <<<"$row"
+    read -r w h <<<"$size"
+    w32_settings "$W32_SETTINGS_FILE" "$mode" ""
+    w32_start_vorl /s
+    w32_wait_window '^Vorl$' >/dev/null || { w32_fail "$dpi dpi, mode $mode: the saver window shows"; continue; }
+    expected="$((w * scale)) $((h * scale))"
+    vorl_wait_until 10 display_size_is "$expected" && w32_ok "$dpi dpi, mode $mode: the display is $expected" ||
+      w32_fail "$dpi dpi, mode $mode: the display is $expected, not $(display_size)"
+    if [ "$mode" = 1 ]; then
+      w32_wait_lit $((8000 * scale * scale)) 10 || w32_fail "$dpi dpi: the clock face is drawn"
+      shades=$(corner_shades)
+      [ "$shades" -ge 12 ] && w32_ok "$dpi dpi: the rings' edges are smoothed ($shades shades)" ||
+        w32_fail "$dpi dpi: the rings' edges are smoothed (only $shades shades)"
+      [ -n "${VORL_SHOTS:-}" ] && cp "$W32_TMP/face.png" "$VORL_SHOTS/face-$dpi.png"
+    fi
+    vorl_stop_program
+  done
+
+  w32_settings "$W32_SETTINGS_FILE" 1 ""
+  w32_start_vorl /c
+  DIALOG=$(w32_wait_window '^Screen Saver Setup$') || { w32_fail "$dpi dpi: the dialog opens"; continue; }
+  read -r left top right bottom <<<"$(w32_probe 'Screen Saver Setup' | awk '$1 == "window" { print $2, $3, $4, $5 }')"
+  if [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$SCREEN_WIDTH" ]; then
+    w32_ok "$dpi dpi: the dialog's title bar is on the screen"
+  else
+    w32_fail "$dpi dpi: the dialog's title bar is on the screen: it lies at $left $top $right $bottom"
+  fi
+  [ $((bottom - top)) -gt $((7575 * scale / 15)) ] && w32_ok "$dpi dpi: the dialog keeps its design height" ||
+    w32_fail "$dpi dpi: the dialog keeps its design height: it is $((bottom - top)) high"
+  # At 192 dots per inch the path box lies below the bottom of an 800-pixel screen.
+  if [ $(((6885 * scale + 7) / 15 + top)) -lt "$(xdotool getdisplaygeometry | cut -d' ' -f2)" ]; then
+    vorl_wait_until 10 path_box_whole "$scale" && w32_ok "$dpi dpi: the path box is whole" ||
+      w32_fail "$dpi dpi: the path box is whole"
+  fi
+  [ -n "${VORL_SHOTS:-}" ] && cp "$W32_TMP/dialog.png" "$VORL_SHOTS/setup-$dpi.png"
+  vorl_stop_program
+done
+w32_finish

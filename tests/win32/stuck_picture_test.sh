@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# vorl.scr under Wine with a custom picture whose read never answers (a share that stopped
+# answering): the screen is covered and takes keys all the while, and once the load's deadline
+# has passed the clock of the defaults shows in the box's place. The share is a FUSE file system
+# of the test's own (tests/e2e/helpers/stuck_file.cpp, built here for the host), reached through
+# Wine's drive Z:.
+source "$(dirname "$0")/lib.sh"
+
+HELPER="$W32_TMP/stuck_file"
+SHARE_PID=
+# share_up: mounts a share of its own on MOUNT for one run: a share whose reader was ended may
+# not serve another.
+share_up() {
+  MOUNT=$(mktemp -d "$W32_TMP/share.XXXXXX")
+  "$HELPER" "$MOUNT" 2>"$W32_TMP/fuse.log" &
+  SHARE_PID=$!
+  vorl_wait_until 5 test -f "$MOUNT/stuck.bmp"
+}
+share_down() {
+  [ -n "$SHARE_PID" ] && kill "$SHARE_PID" 2>/dev/null
+  [ -n "${MOUNT:-}" ] && { fusermount3 -u -z "$MOUNT" 2>/dev/null || umount -l "$MOUNT" 2>/dev/null; }
+  SHARE_PID=
+}
+trap 'vorl_stop_program; share_down; w32_cleanup' EXIT
+
+# shellcheck disable=SC2046
+g++ -O1 -o "$HELPER" "$VORL_SOURCE_DIR/tests/e2e/helpers/stuck_file.cpp" $(pkg-config --cflags --libs fuse3) ||
+  { echo "the share's server cannot be built here"; exit 77; }
+if ! share_up; then
+  echo "no FUSE file system can be mounted here: $(cat "$W32_TMP/fuse.log")"
+  exit 77
+fi
+
+start_stuck() {
+  w32_settings "$W32_SETTINGS_FILE" 4 "Z:${MOUNT//\//\\}\\stuck.bmp"
+  xdotool mousemove 1200 700
+  w32_start_vorl /s
+  w32_wait_window '^Vorl$' >/dev/null
+}
+# The saver window's one child, the shown display: its size "W H".
+display_size() { w32_probe Vorl | awk '$1 == "child" { print $4 - $2, $5 - $3; exit }'; }
+custom_box_shown() { [ "$(display_size)" = "378 215" ]; }
+shows_clock() { [ "$(display_size)" = "174 165" ] && w32_lit_at_least 8000 root; }
+
+start_stuck && w32_ok "the window shows while the picture's read hangs" ||
+  w32_fail "the window shows while the picture's read hangs"
+vorl_wait_until 5 custom_box_shown && w32_ok "the picture's box shows, black, while the read hangs" ||
+  w32_fail "the picture's box shows, black, while the read hangs (the display is $(display_size))"
+w32_equal "the screen is black" "$(w32_lit_pixels)" 0
+w32_repeat_until_exit 10 xdotool key a
+w32_equal "a typed key ends the run while the read hangs" "$VORL_STATUS" 0
+
+share_down
+share_up || w32_fail "a second share is mounted"
+start_stuck
+vorl_wait_until 5 custom_box_shown || w32_fail "the picture's box shows while the read hangs"
+started=$(date +%s%N)
+vorl_wait_until 15 shows_clock && w32_ok "after the load's deadline the clock shows" ||
+  w32_fail "after the load's deadline the clock shows (the display is $(display_size))"
+waited=$((($(date +%s%N) - started) / 1000000))
+[ "$waited" -ge 2000 ] && w32_ok "not before ($waited ms)" || w32_fail "not before: after $waited ms"
+w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
+cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
+  w32_fail "the defaults are written"
+w32_repeat_until_exit 10 xdotool key a
+w32_equal "a typed key ends the run" "$VORL_STATUS" 0
+w32_finish

@@ -1,0 +1,289 @@
+#include "win32/saver_view.h"
+
+#include <windows.h>  // before the headers that build on it
+
+#include <mmsystem.h>
+#include <shellscalingapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "core/failure.h"
+#include "core/motion.h"
+#include "win32/picture_loading.h"
+
+namespace vorl {
+namespace {
+
+constexpr UINT_PTR kMotionTimer = 1;
+constexpr UINT_PTR kScreensTimer = 2;
+constexpr UINT_PTR kFirstDisplayTimer = 3;  // then one for each kind of display
+// The system tells of changed monitors (WM_DISPLAYCHANGE, WM_DPICHANGED); Wine does not always,
+// so the monitors are also looked at again this often. The same monitors again change nothing.
+constexpr UINT kScreensCheckMs = 1000;
+constexpr UINT kPictureLoaded = WM_APP + 1;
+constexpr wchar_t kSaverClass[] = L"VorlSaverWindow";
+constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
+
+UINT_PTR tickTimer(DisplayKind kind) { return kFirstDisplayTimer + static_cast<UINT_PTR>(kind); }
+
+struct Monitors {
+  std::vector<PixelRect> screens;
+  std::size_t primary = 0;
+  double ratio = 1;
+};
+
+BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  auto& monitors = *reinterpret_cast<Monitors*>(data);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& r = info.rcMonitor;
+  if (info.dwFlags & MONITORINFOF_PRIMARY) {
+    monitors.primary = monitors.screens.size();
+    // The displays drift on the primary monitor, at its scale.
+    UINT dpiX = 0, dpiY = 0;
+    if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0)
+      monitors.ratio = dpiX / kStandardDpi;
+  }
+  monitors.screens.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+  return TRUE;
+}
+
+PixelPoint pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+}  // namespace
+
+Win32SaverView::~Win32SaverView() {
+  if (motionRunning_) timeEndPeriod(1);
+}
+
+void Win32SaverView::makeWindow(bool cover) {
+  static const bool registered = [] {
+    WNDCLASSW saver{};
+    saver.lpfnWndProc = &Win32SaverView::procedure;
+    saver.hInstance = GetModuleHandleW(nullptr);
+    saver.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    saver.lpszClassName = kSaverClass;  // no pointer: it is hidden over the black
+    return RegisterClassW(&saver) != 0;
+  }();
+  if (registered) {
+    window_ = cover
+                  ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP | WS_CLIPCHILDREN,
+                                    0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), this)
+                  : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    GetModuleHandleW(nullptr), this);
+  }
+  if (!window_) throw Failure("cannot make the saver window");
+}
+
+void Win32SaverView::startMotion() {
+  // Ten milliseconds between moves needs the system timer at its finest for the run.
+  timeBeginPeriod(1);
+  motionRunning_ = true;
+  SetTimer(window_, kMotionTimer, kMotionIntervalMs, nullptr);
+}
+
+void Win32SaverView::followScreens() {
+  makeWindow(true);
+  startMotion();
+  readScreens();
+  SetTimer(window_, kScreensTimer, kScreensCheckMs, nullptr);
+}
+
+void Win32SaverView::readScreens() {
+  Monitors monitors;
+  EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&monitors));
+  session_->setScreens(monitors.screens, monitors.primary, monitors.ratio);
+}
+
+void Win32SaverView::drawInto(HWND host) {
+  host_ = host;
+  makeWindow(false);
+  startMotion();
+  followHost();
+}
+
+void Win32SaverView::followHost() {
+  RECT area{};
+  GetClientRect(host_, &area);
+  const UINT dpi = GetDpiForWindow(host_);
+  session_->setHostArea({area.right - area.left, area.bottom - area.top}, dpi > 0 ? dpi / kStandardDpi : 1.0);
+}
+
+void Win32SaverView::withdraw() {
+  withdrawn_ = true;
+  if (!window_) return;
+  KillTimer(window_, kMotionTimer);
+  KillTimer(window_, kScreensTimer);
+  for (const DisplayRow& row : kDisplayTable) KillTimer(window_, tickTimer(row.kind));
+  surfaces_.clear();
+  DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+void Win32SaverView::run() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Win32SaverView::cover(const DesktopLayout& layout) {
+  if (host_) return;  // the host's owner keeps its window on the screen
+  const PixelRect& r = layout.cover;
+  SetWindowPos(window_, HWND_TOPMOST, r.left, r.top, r.width, r.height, SWP_NOACTIVATE);
+  if (shown_) return;
+  shown_ = true;
+  // Black on the screen and taking the keys before anything else happens.
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+  SetFocus(window_);
+}
+
+void Win32SaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
+  auto surface = std::make_unique<DisplaySurface>(host_ ? nullptr : window_, box);
+  hideDisplay(kind);
+  surfaces_.emplace_back(kind, std::move(surface));
+}
+
+void Win32SaverView::hideDisplay(DisplayKind kind) {
+  std::erase_if(surfaces_, [kind](const auto& shown) { return shown.first == kind; });
+}
+
+void Win32SaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
+  if (DisplaySurface* surface = find(kind)) surface->moveTo(topLeft);
+}
+
+void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int>) {
+  if (DisplaySurface* surface = find(kind)) surface->draw(area, list, pictures_);
+}
+
+void Win32SaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
+  SetTimer(window_, tickTimer(kind), static_cast<UINT>(std::max<long long>(delay.count(), USER_TIMER_MINIMUM)),
+           nullptr);
+}
+
+void Win32SaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
+  latestLoad_ = request;
+  loadPictureAway(window_, kPictureLoaded, request, path, visible);
+}
+
+void Win32SaverView::onPictureLoaded(LPARAM lParam) {
+  const std::unique_ptr<LoadedPicture> loaded = takeLoadedPicture(lParam);
+  if (loaded->request != latestLoad_) return;
+  if (loaded->picture.empty()) {
+    session_->pictureLoaded(loaded->request, {std::nullopt, loaded->failure});
+    return;
+  }
+  const PixelSize size{loaded->picture.width, loaded->picture.height};
+  pictures_.setCustom(std::move(loaded->picture));
+  session_->pictureLoaded(loaded->request, {size, ""});
+}
+
+void Win32SaverView::showInHost() {
+  // Composed off screen and copied in one go, so that the preview never flickers.
+  RECT area{};
+  GetClientRect(host_, &area);
+  const int width = std::max<int>(area.right, 1), height = std::max<int>(area.bottom, 1);
+  if (!hostFrame_ || hostFrame_->width() != width || hostFrame_->height() != height)
+    hostFrame_ = std::make_unique<GdiPicture>(width, height);
+  const RECT all{0, 0, width, height};
+  FillRect(hostFrame_->dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  for (const auto& [kind, surface] : surfaces_) {
+    const PixelRect& box = surface->box();
+    BitBlt(hostFrame_->dc(), box.left, box.top, box.width, box.height, surface->picture().dc(), 0, 0, SRCCOPY);
+  }
+  const HDC dc = GetDC(host_);
+  BitBlt(dc, 0, 0, width, height, hostFrame_->dc(), 0, 0, SRCCOPY);
+  ReleaseDC(host_, dc);
+}
+
+void Win32SaverView::onTimer(UINT_PTR timer) {
+  if (timer == kScreensTimer) {
+    readScreens();
+    return;
+  }
+  if (timer != kMotionTimer) {
+    KillTimer(window_, timer);  // each tick is asked for anew
+    session_->displayTick(static_cast<DisplayKind>(timer - kFirstDisplayTimer));
+    return;
+  }
+  if (host_) {
+    // A preview lasts as long as the window it is drawn in.
+    if (!IsWindow(host_)) {
+      PostQuitMessage(0);
+      return;
+    }
+    followHost();
+  }
+  session_->motionTick();
+  if (host_) showInHost();
+}
+
+LRESULT Win32SaverView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER: onTimer(wParam); return 0;
+    case kPictureLoaded: onPictureLoaded(lParam); return 0;
+    case WM_MOUSEMOVE: session_->pointerMoved(pointOf(lParam)); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      // The release comes here wherever it happens.
+      SetCapture(window_);
+      session_->buttonPressed(pointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      ReleaseCapture();
+      session_->buttonReleased(pointOf(lParam));
+      return 0;
+    case WM_CHAR: {
+      const char16_t typed = static_cast<char16_t>(wParam);
+      session_->keyTyped(std::u16string_view(&typed, 1));
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window_) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      // Monitors added, removed, resized or rescaled: the window keeps to the session's cover,
+      // not to the size the system suggests.
+      if (!host_) readScreens();
+      return 0;
+    case WM_DESTROY:
+      if (!withdrawn_) PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32SaverView::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32SaverView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32SaverView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self && self->session_ ? self->handle(message, wParam, lParam)
+                                : DefWindowProcW(window, message, wParam, lParam);
+}
+
+const DisplaySurface* Win32SaverView::surface(DisplayKind kind) const {
+  for (const auto& [shown, surface] : surfaces_)
+    if (shown == kind) return surface.get();
+  return nullptr;
+}
+
+DisplaySurface* Win32SaverView::find(DisplayKind kind) {
+  return const_cast<DisplaySurface*>(static_cast<const Win32SaverView*>(this)->surface(kind));
+}
+
+}  // namespace vorl

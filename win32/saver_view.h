@@ -1,0 +1,79 @@
+// The saver's windows on Windows: one black window over every monitor, the displays' surfaces, their timers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/saver_session.h"
+#include "win32/display_surface.h"
+#include "win32/gdi_picture.h"
+#include "win32/picture_store.h"
+
+namespace vorl {
+
+// Turns window messages into session calls and shows what the session asks for; it decides
+// nothing itself. One window lies over the whole desktop, so that saver coordinates are its
+// client coordinates and every monitor's input reaches one window: a press on one monitor and a
+// release on another are one click. The displays are child windows of it.
+class Win32SaverView final : public SaverView {
+ public:
+  Win32SaverView() = default;
+  ~Win32SaverView() override;
+  Win32SaverView(const Win32SaverView&) = delete;
+  Win32SaverView& operator=(const Win32SaverView&) = delete;
+
+  void attach(SaverSession& session) { session_ = &session; }
+  // Covers the monitors and follows them as they are added, removed, resized or rescaled.
+  void followScreens();
+  // Draws into the window given (a preview's) instead of a window of its own, following its
+  // size, until that window goes away. Input there is not the saver's.
+  void drawInto(HWND host);
+  // Takes the windows off the screen, so that a message the run ends with can be read.
+  void withdraw();
+  // Handles messages until the saver window is closed or the host window is gone.
+  void run();
+
+  // For tests.
+  HWND window() const { return window_; }
+  const DisplaySurface* surface(DisplayKind kind) const;
+
+ private:
+  // What the session asks, in the order a run asks it.
+  void cover(const DesktopLayout& layout) override;
+  void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
+  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+  void showDisplay(DisplayKind kind, const PixelRect& box) override;
+  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                   std::optional<int> repeatKey) override;
+  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
+  void hideDisplay(DisplayKind kind) override;
+
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void makeWindow(bool cover);
+  void startMotion();
+  void readScreens();
+  void followHost();
+  void showInHost();
+  void onTimer(UINT_PTR timer);
+  void onPictureLoaded(LPARAM lParam);
+  DisplaySurface* find(DisplayKind kind);
+
+  SaverSession* session_ = nullptr;
+  HWND window_ = nullptr;  // the saver window, or for a host a window only for messages
+  HWND host_ = nullptr;
+  bool shown_ = false;
+  bool withdrawn_ = false;
+  bool motionRunning_ = false;
+  // In stacking order, the display shown last in front.
+  std::vector<std::pair<DisplayKind, std::unique_ptr<DisplaySurface>>> surfaces_;
+  PictureStore pictures_;
+  std::unique_ptr<GdiPicture> hostFrame_;  // composed off the host's screen, then copied in one go
+  int latestLoad_ = 0;
+};
+
+}  // namespace vorl
