@@ -28,7 +28,8 @@ bool isSet(const char* name) {
 int main(int argc, char** argv) {
   // Decided before any connection to the window system, so that an unknown switch ends
   // silently even where there is no display.
-  const vorl::RunKind kind = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::Run run = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::RunKind kind = run.kind;
   if (kind == vorl::RunKind::End) return 0;
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
@@ -55,10 +56,15 @@ int main(int argc, char** argv) {
   vorl::SettingsFile settings(vorl::settingsPath());
   vorl::SaverWindow saver(clock, [] { vorl::endProgram(); });
 
-  // A screen-saver daemon that runs the saver names the window to draw into; it stops the run.
-  if (kind == vorl::RunKind::Saver)
-    if (const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString()))
-      saver.drawInto(*host);
+  // A screen-saver daemon that runs the saver names the window to draw into, in the environment
+  // or (for a settings program's preview) on the command line; it stops the run. A preview whose
+  // window is gone has nothing to show.
+  if (kind == vorl::RunKind::Saver) {
+    const auto host =
+        run.window ? run.window : vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString());
+    if (host) saver.drawInto(*host);
+    if (run.window && !saver.drawsIntoHost()) return 0;
+  }
 
   std::unique_ptr<QWidget> setup;
   try {
