@@ -8,6 +8,7 @@ VORL_PACKAGES=(
   libxrandr-dev libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
+  sway foot grim wtype openbox tint2 i3 xscreensaver
   mingw-w64 wine wine64 googletest zip
 )
 

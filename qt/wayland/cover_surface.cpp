@@ -17,6 +17,8 @@ constexpr std::uint32_t kEveryEdge = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAY
 constexpr std::int32_t kIgnorePanels = -1;
 // Keyboard interactivity 1: the topmost such surface above the windows has the keyboard alone.
 constexpr std::uint32_t kExclusiveKeyboard = 1;
+// The black buffer where the compositor scales it (see paintBlack).
+constexpr QSize kBlackSample{3, 3};
 
 }  // namespace
 
@@ -82,10 +84,17 @@ void CoverSurface::paintBlack(QSize size) {
   if (size == painted_ && black_) return;
   painted_ = size;
   const int scale = viewport_ ? 1 : output_.scale();
-  black_ = ShmBuffer::create(connection_.globals().shm, viewport_ ? QSize(1, 1) : size * scale);
+  black_ = ShmBuffer::create(connection_.globals().shm, viewport_ ? kBlackSample : size * scale);
   if (!black_) return;
   black_->image().fill(Qt::black);
-  if (viewport_) wp_viewport_set_destination(viewport_, size.width(), size.height());
+  if (viewport_) {
+    // The middle pixel of three by three is scaled: a compositor that filters the scaling
+    // samples black around it, where around a lone pixel it would sample nothing and leave the
+    // last row translucent (sway with its software renderer did).
+    wp_viewport_set_source(viewport_, wl_fixed_from_int(1), wl_fixed_from_int(1), wl_fixed_from_int(1),
+                           wl_fixed_from_int(1));
+    wp_viewport_set_destination(viewport_, size.width(), size.height());
+  }
   wl_surface_set_buffer_scale(surface_, scale);
   black_->attachTo(surface_);
   wl_surface_damage_buffer(surface_, 0, 0, black_->size().width(), black_->size().height());

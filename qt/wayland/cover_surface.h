@@ -24,7 +24,8 @@ class WaylandOutput;
 // the output: above panels and bars and every window, not moved aside for anyone's exclusive
 // zone, and holding the keyboard for itself. Elsewhere a toplevel made full screen on the output.
 // Its picture is one black buffer pixel scaled to the surface where the compositor can scale
-// (wp_viewporter), else a black buffer of the output's size in device pixels.
+// (wp_viewporter), else a black buffer of the output's size in device pixels: 36 bytes against
+// 8 MB for an output of 1920 x 1080.
 class CoverSurface final {
  public:
   // closed runs when the compositor takes the surface away (its output went, or it was asked to

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -35,7 +36,13 @@ bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
     // A core application: the saver draws into its own buffers and needs none of the toolkit's
     // window system, whose Wayland plugin would open a second connection and load the GL stack.
     QCoreApplication app(argc, argv);
-    std::unique_ptr<WaylandSaverView> view = WaylandSaverView::connect([] { endProgram(); });
+    std::unique_ptr<WaylandSaverView> view = WaylandSaverView::connect([] {
+      // Nothing of the saver can be shown any more; a compositor that goes away while the
+      // saver runs is no quiet end.
+      std::fputs("vorl: the connection to the Wayland compositor was lost\n", stderr);
+      std::fflush(nullptr);
+      std::_Exit(1);
+    });
     if (!view) return false;
     const SystemClock clock;
     SettingsFile settings(settingsPath());
