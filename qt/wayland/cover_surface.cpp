@@ -42,8 +42,8 @@ CoverSurface::CoverSurface(const WaylandConnection& connection, const WaylandOut
   } else {
     static const xdg_surface_listener surfaceListener{&CoverSurface::xdgSurfaceConfigure};
     // Bound at version 1: the events of later versions (bounds, capabilities) never come.
-    static const xdg_toplevel_listener toplevelListener{&CoverSurface::toplevelConfigure,
-                                                        &CoverSurface::toplevelClose, nullptr, nullptr};
+    static const xdg_toplevel_listener toplevelListener{&CoverSurface::toplevelConfigure, &CoverSurface::toplevelClose,
+                                                        nullptr, nullptr};
     xdgSurface_ = xdg_wm_base_get_xdg_surface(g.wmBase, surface_);
     xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
@@ -75,6 +75,9 @@ void CoverSurface::configured(std::uint32_t serial, QSize size, bool layer) {
   // A size left to the client is the output's.
   if (size.width() <= 0 || size.height() <= 0) size = output_.logicalRect().size();
   if (size.isEmpty()) return;
+  // The window is the black surface alone: without a geometry of its own it would span its
+  // subsurfaces too, and a display that passes the edge would make it larger than the output.
+  if (!layer) xdg_surface_set_window_geometry(xdgSurface_, 0, 0, size.width(), size.height());
   paintBlack(size);
   configured_ = true;
   wl_surface_commit(surface_);

@@ -60,8 +60,8 @@ class CoverSurface final {
   xdg_toplevel* toplevel_ = nullptr;
   wp_viewport* viewport_ = nullptr;
   std::unique_ptr<ShmBuffer> black_;
-  QSize painted_;        // the size in logical pixels the black was made for
-  QSize toplevelSize_;   // told by the toplevel's configure, applied at the surface's
+  QSize painted_;       // the size in logical pixels the black was made for
+  QSize toplevelSize_;  // told by the toplevel's configure, applied at the surface's
   bool configured_ = false;
 };
 

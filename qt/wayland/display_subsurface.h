@@ -52,7 +52,7 @@ class DisplaySubsurface final {
   int scale_;
   QPoint position_;
   QImage picture_;
-  std::optional<int> shownKey_;  // picture_ is out of date while a kept picture is shown
+  std::optional<int> shownKey_;                      // picture_ is out of date while a kept picture is shown
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // for pictures that do not come back
   std::map<int, std::unique_ptr<ShmBuffer>> kept_;
 };

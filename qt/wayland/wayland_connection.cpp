@@ -64,7 +64,8 @@ void WaylandConnection::global(void* data, wl_registry* registry, std::uint32_t 
   } else if (is(wl_shm_interface)) {
     g.shm = bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
   } else if (is(zwlr_layer_shell_v1_interface)) {
-    g.layerShell = bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface, version, kLayerShellVersion);
+    g.layerShell =
+        bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface, version, kLayerShellVersion);
   } else if (is(xdg_wm_base_interface)) {
     g.wmBase = bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 1);
     xdg_wm_base_add_listener(g.wmBase, &kWmBaseListener, nullptr);
@@ -75,8 +76,8 @@ void WaylandConnection::global(void* data, wl_registry* registry, std::uint32_t 
     g.viewporter = bind<wp_viewporter>(registry, name, &wp_viewporter_interface, version, 1);
   } else if (is(wl_output_interface)) {
     if (version >= kOutputVersion && self->announcements_.outputAdded)
-      self->announcements_.outputAdded(name, bind<wl_output>(registry, name, &wl_output_interface, version,
-                                                             kOutputVersion));
+      self->announcements_.outputAdded(name,
+                                       bind<wl_output>(registry, name, &wl_output_interface, version, kOutputVersion));
   } else if (is(wl_seat_interface)) {
     if (self->announcements_.seatAdded)
       self->announcements_.seatAdded(name, bind<wl_seat>(registry, name, &wl_seat_interface, version, kSeatVersion));

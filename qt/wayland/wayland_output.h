@@ -33,10 +33,9 @@ class WaylandOutput final {
   bool ready() const { return done_ && !logicalRect().isEmpty(); }
 
  private:
-  static void geometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
-                       std::int32_t, const char*, const char*, std::int32_t transform);
-  static void mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
-                   std::int32_t);
+  static void geometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t, std::int32_t,
+                       const char*, const char*, std::int32_t transform);
+  static void mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t);
   static void done(void* data, wl_output*);
   static void scale(void* data, wl_output*, std::int32_t factor);
   static void xdgPosition(void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y);

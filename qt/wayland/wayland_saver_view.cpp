@@ -1,14 +1,12 @@
 #include "qt/wayland/wayland_saver_view.h"
 
 #include <QMetaObject>
-#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 
-#include "core/failure.h"
 #include "core/motion.h"
 #include "qt/common/draw_list_painter.h"
-#include "qt/displays/picture_loader.h"
+#include "qt/displays/picture_loading.h"
 #include "qt/wayland/cover_surface.h"
 #include "qt/wayland/display_subsurface.h"
 #include "qt/wayland/wayland_connection.h"
@@ -81,7 +79,8 @@ void WaylandSaverView::outputAdded(std::uint32_t name, wl_output* output) {
 
 void WaylandSaverView::removed(std::uint32_t name) {
   std::erase_if(seats_, [name](const auto& s) { return s->name() == name; });
-  const auto output = std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
+  const auto output =
+      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
   if (output == outputs_.end()) return;
   if (primaryCover() && primaryCover() == covers_[name].get())
     for (auto& [kind, display] : displays_) display->setParent(nullptr);
@@ -196,8 +195,7 @@ void WaylandSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, cons
   if (found == displays_.end()) return;
   DisplaySubsurface& display = *found->second;
   if (repeatKey && display.showKept(*repeatKey)) return;
-  QImage& picture = display.picture();
-  paintDrawList(picture, qRectOf(area), list, customPicture_);
+  paintDrawList(display.picture(), list, area, pictures_);
   display.show(qRectOf(area), repeatKey);
 }
 
@@ -213,30 +211,25 @@ void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds 
 }
 
 void WaylandSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  QThreadPool::globalInstance()->start([this, request, path, visible] {
-    QImage picture;
-    PictureLoad result;
-    try {
-      picture = vorl::loadPicture(path, QSize(visible.width, visible.height));
-      result.size = PixelSize{picture.width(), picture.height()};
-    } catch (const Failure& failure) {
-      result.failure = failure.what();
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, request, picture, result] {
-          if (result.size) customPicture_ = picture;
-          session_->pictureLoaded(request, result);
-        },
-        Qt::QueuedConnection);
-  });
+  latestLoad_ = request;
+  loadPictureAway(this, path, QSize(visible.width, visible.height),
+                  [this, request](const QImage& picture, const std::string& failure) {
+                    // A load the session has given up on and asked again for is not its answer.
+                    if (request != latestLoad_) return;
+                    if (picture.isNull()) {
+                      session_->pictureLoaded(request, {std::nullopt, failure});
+                      return;
+                    }
+                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
+                    session_->pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
+                  });
 }
 
 void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
   if (!layout_ || !session_) return;
   QPointF logical(x, y);
-  const auto cover = std::find_if(covers_.begin(), covers_.end(),
-                                  [surface](const auto& c) { return c.second->surface() == surface; });
+  const auto cover =
+      std::find_if(covers_.begin(), covers_.end(), [surface](const auto& c) { return c.second->surface() == surface; });
   if (cover != covers_.end()) {
     logical += cover->second->output().logicalRect().topLeft();
   } else {

@@ -1,7 +1,6 @@
 // The saver on Wayland: one black surface per output, the displays on the primary one, input to the session.
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/saver_session.h"
+#include "qt/displays/picture_store.h"
 #include "qt/wayland/wayland_seat.h"
 
 namespace vorl {
@@ -67,7 +67,7 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   std::function<void()> lost_;
   std::unique_ptr<WaylandConnection> connection_;
   SaverSession* session_ = nullptr;
-  std::vector<std::unique_ptr<WaylandOutput>> outputs_;  // in the order announced
+  std::vector<std::unique_ptr<WaylandOutput>> outputs_;            // in the order announced
   std::map<std::uint32_t, std::unique_ptr<CoverSurface>> covers_;  // by the output's name
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
   std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>> displays_;
@@ -78,7 +78,8 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   int ratio_ = 1;
   wl_surface* displayParent_ = nullptr;
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
-  QImage customPicture_;
+  PictureStore pictures_;
+  int latestLoad_ = 0;
 };
 
 }  // namespace vorl

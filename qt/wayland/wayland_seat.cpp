@@ -11,7 +11,7 @@
 namespace vorl {
 namespace {
 
-constexpr int kCursorSize = 24;  // the usual size of a cursor theme's pictures, in logical pixels
+constexpr int kCursorSize = 24;            // the usual size of a cursor theme's pictures, in logical pixels
 constexpr std::uint32_t kEvdevOffset = 8;  // xkb key codes are evdev codes plus 8
 
 void ignoreFrame(void*, wl_pointer*) {}
@@ -55,9 +55,11 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   const bool keyboard = caps & WL_SEAT_CAPABILITY_KEYBOARD;
   if (pointer && !self->pointer_) {
     static const wl_pointer_listener listener{
-        &WaylandSeat::enter, &WaylandSeat::leave,    &WaylandSeat::motion, &WaylandSeat::button,
-        &ignoreAxis,         &ignoreFrame,           &ignoreAxisSource,    &ignoreAxisStop,
-        &ignoreAxisDiscrete, nullptr /* axis_value120: never sent at this version */};
+        &WaylandSeat::enter,  &WaylandSeat::leave,
+        &WaylandSeat::motion, &WaylandSeat::button,
+        &ignoreAxis,          &ignoreFrame,
+        &ignoreAxisSource,    &ignoreAxisStop,
+        &ignoreAxisDiscrete,  nullptr /* axis_value120: never sent at this version */};
     self->pointer_ = wl_seat_get_pointer(seat);
     wl_pointer_add_listener(self->pointer_, &listener, self);
   } else if (!pointer && self->pointer_) {
@@ -66,7 +68,7 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
     self->pointerSurface_ = nullptr;
   }
   if (keyboard && !self->keyboard_) {
-    static const wl_keyboard_listener listener{&WaylandSeat::keymap, &ignoreKeyboardEnter, &ignoreKeyboardLeave,
+    static const wl_keyboard_listener listener{&WaylandSeat::keymap, &ignoreKeyboardEnter,    &ignoreKeyboardLeave,
                                                &WaylandSeat::key,    &WaylandSeat::modifiers, &ignoreRepeatInfo};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &listener, self);
@@ -130,7 +132,8 @@ bool WaylandSeat::loadArrow() {
   if (!arrow_) arrow_ = wl_compositor_create_surface(connection_.globals().compositor);
   wl_surface_set_buffer_scale(arrow_, cursorScale_);
   wl_surface_attach(arrow_, wl_cursor_image_get_buffer(image), 0, 0);
-  wl_surface_damage_buffer(arrow_, 0, 0, static_cast<std::int32_t>(image->width), static_cast<std::int32_t>(image->height));
+  wl_surface_damage_buffer(arrow_, 0, 0, static_cast<std::int32_t>(image->width),
+                           static_cast<std::int32_t>(image->height));
   wl_surface_commit(arrow_);
   arrowHotspotX_ = static_cast<int>(image->hotspot_x) / cursorScale_;
   arrowHotspotY_ = static_cast<int>(image->hotspot_y) / cursorScale_;
@@ -146,8 +149,8 @@ void WaylandSeat::keymap(void* data, wl_keyboard*, std::uint32_t format, std::in
   void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);
   if (text == MAP_FAILED) return;
-  xkb_keymap* keymap = xkb_keymap_new_from_string(self->xkb_, static_cast<const char*>(text),
-                                                  XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  xkb_keymap* keymap = xkb_keymap_new_from_string(self->xkb_, static_cast<const char*>(text), XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                  XKB_KEYMAP_COMPILE_NO_FLAGS);
   munmap(text, size);
   if (!keymap) return;
   if (self->state_) xkb_state_unref(self->state_);

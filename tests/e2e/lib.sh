@@ -97,6 +97,17 @@ e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
+# The geometries of the program's visible windows, one "X Y W H" a line, sorted.
+e2e_program_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do e2e_geometry "$id"; done | sort
+}
+
+# e2e_covered_by_windows "X Y W H"...: the program shows exactly these windows, one per monitor.
+e2e_covered_by_windows() {
+  [ "$(e2e_program_windows)" = "$(printf '%s\n' "$@" | sort)" ]
+}
+
 e2e_shot() { /usr/bin/import -window root "$1"; }
 
 # e2e_shot_until SECONDS FILE TEST...: takes screenshots into FILE until "TEST... FILE" passes.
