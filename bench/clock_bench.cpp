@@ -6,7 +6,7 @@
 
 #include "core/displays/analog_clock.h"
 #include "qt/common/draw_list_painter.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 
 namespace {
 

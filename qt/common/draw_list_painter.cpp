@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "qt/common/colours.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 
 namespace vorl {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/saver_session.h"
 #include "qt/x11/x11_surface.h"
-#include "qt/x11/x11_window_state.h"
+#include "qt/x11/x11_server_painting.h"
 
 namespace vorl {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/saver_session.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 #include "qt/saver/cover_window.h"
 #include "qt/saver/desktop_watcher.h"
 

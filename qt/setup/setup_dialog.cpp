@@ -15,7 +15,7 @@
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/twips_rect.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 #include "qt/setup/dialog_font.h"
 #include "qt/setup/file_dialog_chooser.h"
 #include "qt/setup/preview_surface.h"

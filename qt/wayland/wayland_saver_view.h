@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/saver_session.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 #include "qt/wayland/wayland_seat.h"
 
 namespace vorl {

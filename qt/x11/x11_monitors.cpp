@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
-#include <cstdlib>
 
 #include "qt/x11/x11_connection.h"
 
@@ -16,16 +15,15 @@ xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_g
 bool randrMonitors(xcb_connection_t* c, std::vector<QRect>& monitors, std::size_t& primary) {
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
   if (!randr || !randr->present) return false;
-  xcb_randr_get_monitors_reply_t* reply =
-      xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr);
+  const XcbReply<xcb_randr_get_monitors_reply_t> reply(
+      xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr));
   if (!reply) return false;
   monitors.clear();
   primary = 0;
-  for (auto m = xcb_randr_get_monitors_monitors_iterator(reply); m.rem; xcb_randr_monitor_info_next(&m)) {
+  for (auto m = xcb_randr_get_monitors_monitors_iterator(reply.get()); m.rem; xcb_randr_monitor_info_next(&m)) {
     if (m.data->primary) primary = monitors.size();
     monitors.emplace_back(m.data->x, m.data->y, m.data->width, m.data->height);
   }
-  std::free(reply);
   return true;
 }
 
@@ -34,16 +32,15 @@ std::vector<QRect> xineramaHeads(xcb_connection_t* c) {
   std::vector<QRect> heads;
   const xcb_query_extension_reply_t* xinerama = xcb_get_extension_data(c, &xcb_xinerama_id);
   if (!xinerama || !xinerama->present) return heads;
-  xcb_xinerama_is_active_reply_t* active = xcb_xinerama_is_active_reply(c, xcb_xinerama_is_active(c), nullptr);
-  const bool isActive = active && active->state;
-  std::free(active);
-  if (!isActive) return heads;
-  xcb_xinerama_query_screens_reply_t* screens =
-      xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr);
+  const XcbReply<xcb_xinerama_is_active_reply_t> active(
+      xcb_xinerama_is_active_reply(c, xcb_xinerama_is_active(c), nullptr));
+  if (!active || !active->state) return heads;
+  const XcbReply<xcb_xinerama_query_screens_reply_t> screens(
+      xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr));
   if (!screens) return heads;
-  for (auto s = xcb_xinerama_query_screens_screen_info_iterator(screens); s.rem; xcb_xinerama_screen_info_next(&s))
+  for (auto s = xcb_xinerama_query_screens_screen_info_iterator(screens.get()); s.rem;
+       xcb_xinerama_screen_info_next(&s))
     heads.emplace_back(s.data->x_org, s.data->y_org, s.data->width, s.data->height);
-  std::free(screens);
   return heads;
 }
 

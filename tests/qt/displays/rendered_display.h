@@ -7,7 +7,7 @@
 #include "core/display.h"
 #include "core/display_table.h"
 #include "qt/common/draw_list_painter.h"
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 
 namespace vorl::testing {
 

@@ -25,13 +25,18 @@ constexpr int kWaitMs = 5000;
 
 class SaverViewTest : public ::testing::Test {
  protected:
-  void start(const std::string& mode, const std::string& picture = "") {
+  // Starts the run; the event loop, and with it the motion, runs only from exposed() on.
+  void startUnexposed(const std::string& mode, const std::string& picture = "") {
     testing::WriteBytes(folder.path() / "VORL.INI", Concat({testing::Bytes(100, 0), Record(mode), Record(picture)}));
     view.attach(session);
     view.followScreens();
     session.start();
     ASSERT_FALSE(view.windows().empty());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+  }
+  void exposed() { ASSERT_TRUE(QTest::qWaitForWindowExposed(window())); }
+  void start(const std::string& mode, const std::string& picture = "") {
+    startUnexposed(mode, picture);
+    exposed();
   }
   CoverWindow* window() const { return view.windows().front().get(); }
   QPoint background() const { return {window()->width() - 2, window()->height() - 2}; }
@@ -50,7 +55,11 @@ class SaverViewTest : public ::testing::Test {
 };
 
 TEST_F(SaverViewTest, ABlackWindowCoversTheScreenWithThePointerHidden) {
-  start("2");
+  startUnexposed("2");
+  ASSERT_NE(view.surface(DisplayKind::LipsClock), nullptr);
+  EXPECT_EQ(view.surface(DisplayKind::LipsClock)->geometry(), QRect(7, -1, 337, 201))
+      << "its design place until the motion moves it";
+  exposed();
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_EQ(view.windows().size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
   EXPECT_EQ(window()->geometry(), screen->geometry());
@@ -60,7 +69,6 @@ TEST_F(SaverViewTest, ABlackWindowCoversTheScreenWithThePointerHidden) {
   ASSERT_NE(lips, nullptr);
   EXPECT_EQ(lips->parentWidget(), window());
   EXPECT_EQ(lips->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(lips->geometry(), QRect(7, -1, 337, 201)) << "its design place until the motion moves it";
 }
 
 TEST_F(SaverViewTest, TheMotionTimerMovesTheSurfaceAHundredTimesASecond) {

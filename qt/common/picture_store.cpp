@@ -1,4 +1,4 @@
-#include "qt/displays/picture_store.h"
+#include "qt/common/picture_store.h"
 
 #include <QString>
 #include <string>
