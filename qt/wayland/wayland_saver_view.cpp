@@ -79,7 +79,8 @@ void WaylandSaverView::outputAdded(std::uint32_t name, wl_output* output) {
 
 void WaylandSaverView::removed(std::uint32_t name) {
   std::erase_if(seats_, [name](const auto& s) { return s->name() == name; });
-  const auto output = std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
+  const auto output =
+      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
   if (output == outputs_.end()) return;
   // Its surface goes first: the surface refers to the output.
   const auto cover = covers_.find(name);
@@ -123,6 +124,7 @@ void WaylandSaverView::reportScreens() {
   // The same layout again is no news to the session, but an output may have come back at the
   // place of one that went.
   coverOutputs();
+  for (const auto& seat : seats_) seat->restoreCursor();
 }
 
 void WaylandSaverView::cover(const DesktopLayout& layout) {
@@ -138,7 +140,8 @@ void WaylandSaverView::coverOutputs() {
     // A surface the compositor took away is made anew on the next turn of the event loop, as
     // long as its output is there.
     covers_[name] = std::make_unique<CoverSurface>(*connection_, *o, [this, name] {
-      QMetaObject::invokeMethod(this, [this, name] { dropCover(name); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, name] { dropCover(name); }, Qt::QueuedConnection);
     });
   }
   placeDisplays();

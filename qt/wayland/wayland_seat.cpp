@@ -72,6 +72,10 @@ void WaylandSeat::setCursorScale(int scale) {
   cursorTheme_ = nullptr;
 }
 
+void WaylandSeat::restoreCursor() {
+  if (pointerSurface_) setCursor(enterSerial_, pointerSurface_);
+}
+
 void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   auto* self = static_cast<WaylandSeat*>(data);
   const bool pointer = caps & WL_SEAT_CAPABILITY_POINTER;
@@ -102,6 +106,7 @@ void WaylandSeat::enter(void* data, wl_pointer*, std::uint32_t serial, wl_surfac
                         wl_fixed_t y) {
   auto* self = static_cast<WaylandSeat*>(data);
   self->pointerSurface_ = surface;
+  self->enterSerial_ = serial;
   self->setCursor(serial, surface);
   // Entering reports where the pointer is, as a move does.
   if (surface) self->input_.pointerAt(surface, wl_fixed_to_double(x), wl_fixed_to_double(y));

@@ -40,6 +40,10 @@ class WaylandSeat final {
   std::uint32_t name() const { return name_; }
   // The arrow is drawn for outputs of this scale.
   void setCursorScale(int scale);
+  // Sets the pointer's picture for the surface it is over once more: a compositor may put its
+  // own back when outputs change (sway shows its arrow on every output once one is added) and
+  // does not enter the surface anew.
+  void restoreCursor();
 
  private:
   static void capabilities(void* data, wl_seat*, std::uint32_t caps);
@@ -64,6 +68,7 @@ class WaylandSeat final {
   wl_pointer* pointer_ = nullptr;
   wl_keyboard* keyboard_ = nullptr;
   wl_surface* pointerSurface_ = nullptr;  // the surface the pointer is over
+  std::uint32_t enterSerial_ = 0;         // of the pointer's entering it
   xkb_context* xkb_;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* state_ = nullptr;

@@ -40,7 +40,6 @@ sway_ipc() {
   [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
 }
 outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS')" = "$1" ]; }
-active_outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"active": true')" = "$1" ]; }
 # The third output, wherever sway put it, shows nothing but black.
 third_output_black() {
   local rect
@@ -123,23 +122,17 @@ for order in "first on the left" "first on the right"; do
   e2e_expect_exit "$order: a pointer movement on the second output ends the run" 0 5
 
   if [ "$order" = "first on the left" ]; then
-    # An output that comes during the run is covered too; one that goes takes its surface along,
-    # and the others stay covered.
+    # An output that comes during the run is covered too, and the others stay so. (Sway 1.7 can
+    # make a headless output but not take one away: "output ... disable" leaves it active.)
     start_saver 1
     e2e_check "$order: covered" vorl_wait_until 10 covered_with_clock
     swaymsg create_output >/dev/null
     e2e_check "a third output comes" vorl_wait_until 5 outputs_are 3
     e2e_check "the new output is covered above its bar" vorl_wait_until 10 third_output_black
-    swaymsg output HEADLESS-3 disable >/dev/null
-    e2e_check "the third output goes" vorl_wait_until 5 active_outputs_are 2
     e2e_check "the two others stay covered, the clock on the first" vorl_wait_until 5 covered_with_clock
-    swaymsg output HEADLESS-3 enable >/dev/null
-    e2e_check "when it comes back it is covered again" vorl_wait_until 10 third_output_black
     e2e_check "the saver runs on" kill -0 "$VORL_PID"
     kill -TERM "$VORL_PID"
     e2e_expect_exit "SIGTERM ends the run" 143 5
-    swaymsg output HEADLESS-3 disable >/dev/null
-    vorl_wait_until 5 active_outputs_are 2
   fi
 
   start_saver 1

@@ -75,13 +75,11 @@ weston --backend=x11-backend.so --use-pixman --width=640 --height=400 --output-c
   --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
 WESTON_PID=$!
 e2e_check "two outputs: the compositor starts" vorl_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-outputs_shown() { [ "$(xdotool search --onlyvisible --name '^Weston Compositor' 2>/dev/null | wc -l)" = 2 ]; }
+# The compositor's windows, by their names "Weston Compositor - screen0" and "- screen1".
+output_window() { xwininfo -root -tree | grep -F "\"Weston Compositor - screen$1\":" | awk '{ print $1 }'; }
+outputs_shown() { [ -n "$(output_window 0)" ] && [ -n "$(output_window 1)" ]; }
 e2e_check "two outputs: both show" vorl_wait_until 10 outputs_shown
-x=0
-for window in $(xdotool search --onlyvisible --name '^Weston Compositor' | sort -n); do
-  xdotool windowmove "$window" "$x" 0
-  x=$((x + 640))
-done
+xdotool windowmove "$(output_window 0)" 0 0 windowmove "$(output_window 1)" 640 0
 # The lit part of the X screen is the clock's face and lies inside the first output.
 clock_on_first() {
   e2e_shot "$E2E_TMP/outputs.png" || return 1
