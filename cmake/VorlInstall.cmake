@@ -1,5 +1,6 @@
 # What `cmake --install` puts where: the program, its manual page, the desktop entry that opens
-# the settings dialog, the icon, and the copyright and change log. Included from the top-level
+# the settings dialog, the AppStream description for software centres, the icon, and the
+# copyright and change log. Included from the top-level
 # CMakeLists.txt after the vorl target is defined; the Debian package (VorlPackage.cmake) is
 # made from exactly these rules.
 include(GNUInstallDirs)
@@ -32,6 +33,8 @@ add_custom_target(vorl_compressed_docs ALL DEPENDS ${vorl_compressed_dir}/vorl.1
 
 install(FILES ${vorl_compressed_dir}/vorl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/qt/vorl.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The AppStream component (its id is io.github.vorl.vorl) names vorl.desktop as its launchable.
+install(FILES ${PROJECT_SOURCE_DIR}/qt/io.github.vorl.vorl.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 256)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icon${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vorl.png)
@@ -48,7 +51,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/qt/vorl.xml)
   install(FILES ${PROJECT_SOURCE_DIR}/qt/vorl.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
 endif()
 
-# The manual page and the change log name the version; a new version needs both brought along.
+# The manual page, the change log and the AppStream release name the version; a new version needs
+# all three brought along.
 file(STRINGS ${PROJECT_SOURCE_DIR}/docs/vorl.1 vorl_man_title REGEX "^\\.TH ")
 if(NOT vorl_man_title MATCHES "\"vorl ${PROJECT_VERSION}\"")
   message(FATAL_ERROR "docs/vorl.1: the .TH line does not name vorl ${PROJECT_VERSION}")
@@ -56,4 +60,8 @@ endif()
 file(STRINGS ${PROJECT_SOURCE_DIR}/docs/debian/changelog vorl_changelog_head LIMIT_COUNT 1)
 if(NOT vorl_changelog_head MATCHES "^vorl \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "docs/debian/changelog: the latest entry is not for version ${PROJECT_VERSION}")
+endif()
+file(READ ${PROJECT_SOURCE_DIR}/qt/io.github.vorl.vorl.metainfo.xml vorl_metainfo)
+if(NOT vorl_metainfo MATCHES "<releases>[ \t\r\n]*<release version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "qt/io.github.vorl.vorl.metainfo.xml: the first release is not version ${PROJECT_VERSION}")
 endif()

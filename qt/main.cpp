@@ -14,6 +14,7 @@
 #include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
+#include "qt/common/toolkit_messages.h"
 #include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
 #include "qt/wayland/wayland_saver.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // The toolkit's harmless messages are dropped from here on, the saver's own run on Wayland
+  // included.
+  vorl::quietHarmlessToolkitMessages();
   // On Wayland the saver speaks to the compositor itself; the toolkit's Wayland plugin serves the
   // setup dialog, the failure box, and the saver only where the compositor offers too little.
   if (kind == vorl::RunKind::Saver && !run.window && vorl::wantsWaylandSaver()) {

@@ -1,20 +1,36 @@
-# Sourced by scripts/run, scripts/test and scripts/package: installs the Debian packages the
-# build and the tests need, running `apt-get update` once and installing only what is missing.
+# Sourced by the scripts that build, test and package: the Debian packages each needs, and
+# vorl_install_missing, which runs `apt-get update` once and installs only what is missing.
 
-VORL_PACKAGES=(
+# Building and running the program (scripts/run): the compiler and CMake, Qt, the X and Wayland
+# client libraries the front end calls itself (with wayland-scanner and the protocols' files, and
+# xkbcommon for the keys), Qt's Wayland platform for the dialog, the dialog's font, and for a machine without a display an Xvfb,
+# xdotool to park the pointer and ImageMagick's import for the screenshot.
+VORL_RUN_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
-  libxrandr-dev libfontconfig-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
+  qt6-base-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libfontconfig-dev qt6-wayland
   fonts-liberation2
-  xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
-  sway foot grim wtype openbox tint2 i3 xscreensaver
-  mingw-w64 wine wine64 googletest zip
+  xvfb xdotool imagemagick
 )
 
+# What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
+# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, the desktops the
+# saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver),
+# FUSE for a file whose reads never answer, Wine for the Windows build's tests.
+VORL_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev libxfixes3
+  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 fuse3 libfuse3-dev
+  openbox tint2 i3 sway foot grim wtype xscreensaver
+  wine wine64
+)
+
+# The Windows build (scripts/build-windows) and its zip (scripts/package-windows): MinGW-w64,
+# GoogleTest's sources for the cross-built tests, zip.
+VORL_WINDOWS_PACKAGES=(cmake make mingw-w64 googletest zip)
+
 # What scripts/package and its test need besides: dpkg-shlibdeps for the dependencies, lintian,
-# desktop-file-validate and man.
-VORL_PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils man-db)
+# desktop-file-validate, appstreamcli and man.
+VORL_PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db)
 
 vorl_install_missing() {
   local missing=() pkg
@@ -32,10 +48,15 @@ vorl_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures and builds one build folder: vorl_build DIR [cmake options...]
+# Configures and builds one build folder: vorl_build DIR [cmake options...] [-- build options...]
 vorl_build() {
-  local dir=$1
+  local dir=$1 options=()
   shift
-  cmake -S "$VORL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)"
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then shift; fi
+  cmake -S "$VORL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null || return 1
+  cmake --build "$dir" -j "$(nproc)" "$@"
 }

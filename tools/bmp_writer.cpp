@@ -12,6 +12,8 @@ constexpr int kInfoHeaderSize = 40;
 // 72 dots per inch, the customary value, in pixels per metre.
 constexpr int kPixelsPerMetre = 2835;
 
+}  // namespace
+
 void Put16(QByteArray& out, int v) {
   out.append(static_cast<char>(v & 0xff));
   out.append(static_cast<char>((v >> 8) & 0xff));
@@ -20,8 +22,6 @@ void Put16(QByteArray& out, int v) {
 void Put32(QByteArray& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xff));
 }
-
-}  // namespace
 
 QByteArray EncodeBmp(const IndexedImage& image, int bitsPerPixel) {
   if (bitsPerPixel != 4 && bitsPerPixel != 8) throw std::invalid_argument("only 4 or 8 bits per pixel");

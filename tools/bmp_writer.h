@@ -6,7 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace vorl::tools {
+
+// Append a 16- or 32-bit number in little-endian order, as every Windows picture format stores it.
+void Put16(QByteArray& out, int v);
+void Put32(QByteArray& out, std::uint32_t v);
 
 // Encodes `image` as a bottom-up BI_RGB bitmap with a BITMAPINFOHEADER. The colour table holds
 // exactly the image's palette and biClrUsed says how many entries that is. Qt's own writer

@@ -1,7 +1,6 @@
 #include "tools/clock_icon.h"
 
 #include <QFile>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPen>
 
@@ -95,8 +94,7 @@ std::vector<Shape> IconShapes() {
     const bool quarter = hour % 3 == 0;
     const QPointF inner = OnDial(hour * 30, quarter ? kMarkInnerQuarter : kMarkInner);
     const QPointF outer = OnDial(hour * 30, kMarkOuter);
-    shapes.push_back(Line{inner.x(), inner.y(), outer.x(), outer.y(), kEdge,
-                          quarter ? kMarkWidthQuarter : kMarkWidth});
+    shapes.push_back(Line{inner.x(), inner.y(), outer.x(), outer.y(), kEdge, quarter ? kMarkWidthQuarter : kMarkWidth});
   }
   shapes.push_back(Hand(kHourDegrees, 0, kHourLength, kEdge, kHourWidth));
   shapes.push_back(Hand(kMinuteDegrees, 0, kMinuteLength, kMinuteGrey, kMinuteWidth));
@@ -119,8 +117,8 @@ void Paint(QPainter& painter, const Line& l) {
 QByteArray Number(double v) { return QByteArray::number(v, 'g', 10); }
 
 QByteArray Svg(const Circle& c) {
-  QByteArray e = "  <circle cx=\"" + Number(c.cx) + "\" cy=\"" + Number(c.cy) + "\" r=\"" + Number(c.r) +
-                 "\" fill=\"" + c.fill.name().toLatin1() + "\"";
+  QByteArray e = "  <circle cx=\"" + Number(c.cx) + "\" cy=\"" + Number(c.cy) + "\" r=\"" + Number(c.r) + "\" fill=\"" +
+                 c.fill.name().toLatin1() + "\"";
   if (c.strokeWidth > 0)
     e += " stroke=\"" + c.stroke.name().toLatin1() + "\" stroke-width=\"" + Number(c.strokeWidth) + "\"";
   return e + "/>\n";
@@ -148,18 +146,13 @@ QImage MakeClockIcon(int sizePixels) {
 
 QByteArray MakeClockIconSvg() {
   const QByteArray side = QByteArray::number(kIconUnits);
-  QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                   side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + " " + side + "\">\n";
+  QByteArray svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + " " + side + "\">\n";
   svg += "  <title>Vorl</title>\n";
   for (const Shape& shape : IconShapes()) svg += std::visit([](const auto& s) { return Svg(s); }, shape);
   return svg + "</svg>\n";
-}
-
-void WritePng(const QString& path, const QImage& icon) {
-  QImageWriter writer(path, "png");
-  if (!writer.write(icon))
-    throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {

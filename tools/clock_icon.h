@@ -17,9 +17,6 @@ QImage MakeClockIcon(int sizePixels);
 // The same circles and lines as an SVG document, one element each.
 QByteArray MakeClockIconSvg();
 
-// Writes `icon` as a PNG file; throws std::runtime_error when the file cannot be written.
-void WritePng(const QString& path, const QImage& icon);
-
 // Writes `bytes` to `path`; throws std::runtime_error when the file cannot be written.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 

@@ -1,5 +1,6 @@
 // Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR, and the
-// program's icon as PNG files at 48 and 256 pixels and as an SVG drawing.
+// program's icon as PNG files at 48 and 256 pixels, as an SVG drawing and as a Windows icon file
+// of 16, 32, 48 and 256 pixels.
 //
 // Usage: make_assets OUTPUT_DIR
 //
@@ -7,6 +8,7 @@
 // Sans Bold font file, so running it again reproduces the committed files byte for byte.
 #include "tools/bmp_writer.h"
 #include "tools/clock_icon.h"
+#include "tools/icon_file.h"
 #include "tools/lens_flare.h"
 #include "tools/lips_picture.h"
 #include "tools/logo_picture.h"
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 int main(int argc, char** argv) {
   // The pictures never need a display, and the offscreen platform is the one that can load the
@@ -38,8 +41,14 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < vorl::tools::kLogoFrames; ++frame)
       vorl::tools::WriteBmp(out.filePath(QString("logo%1.bmp").arg(frame)), vorl::tools::MakeLogoFrame(frame), 8);
     for (int size : {48, 256})
-      vorl::tools::WritePng(out.filePath(QString("icon%1.png").arg(size)), vorl::tools::MakeClockIcon(size));
+      vorl::tools::WriteFileBytes(out.filePath(QString("icon%1.png").arg(size)),
+                                  vorl::tools::EncodePng(vorl::tools::MakeClockIcon(size)));
     vorl::tools::WriteFileBytes(out.filePath("icon.svg"), vorl::tools::MakeClockIconSvg());
+    // The sizes Windows shows: small and large icons at the usual resolution, the larger list
+    // view, and the extra large view that it scales down from for everything in between.
+    std::vector<QImage> windowsSizes;
+    for (int size : {16, 32, 48, 256}) windowsSizes.push_back(vorl::tools::MakeClockIcon(size));
+    vorl::tools::WriteFileBytes(out.filePath("icon.ico"), vorl::tools::EncodeIconFile(windowsSizes));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());
     return 1;

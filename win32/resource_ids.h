@@ -1,5 +1,11 @@
-// The numbers of the program's resources: its pictures, its dialog and the dialog's controls.
+// The numbers of the program's resources: its name, icon and pictures, its dialog and the
+// dialog's controls.
 #pragma once
+
+// Windows' screen-saver settings list a saver by string 1 of its string table, and Explorer shows
+// the first icon of a program; 100 is the number screen savers have customarily given it.
+#define VORL_DISPLAY_NAME 1
+#define VORL_ICON 100
 
 #define VORL_LIPS_PICTURE 101
 #define VORL_NUMERALS_PICTURE 102

@@ -44,12 +44,7 @@ void drawPanels(DrawList& out, FaceLayer layer, double ratio) {
 
 }  // namespace
 
-std::optional<PixelRect> AnalogClock::tick(const TimeOfDay& now) {
-  const std::optional<ClockTime> time = clockTickDue(lastSecond_, now);
-  if (!time) return std::nullopt;
-  shown_ = time;
-  return twipsToPixels(kDialTwips);
-}
+PixelRect AnalogClock::handsArea() const { return twipsToPixels(kDialTwips); }
 
 void AnalogClock::draw(DrawList& out, double ratio) const {
   drawOnBlack(out, displaySize(DisplayKind::AnalogClock), ratio);
@@ -57,10 +52,10 @@ void AnalogClock::draw(DrawList& out, double ratio) const {
   drawPanels(out, FaceLayer::BelowDial, ratio);
   const RectF dial = scaled(twipsToPixels(kDialTwips), ratio);
   out.push_back(FillArea{dial, paletteColour(kDialColour)});
-  if (shown_) {
+  if (shownTime()) {
     // The second hand is longer than half the dial: the dial's edge cuts it.
     out.push_back(ClipTo{dial});
-    drawHands(out, dial, kDialHalfExtent, *shown_, kStyle, ratio);
+    drawHands(out, dial, kDialHalfExtent, *shownTime(), kStyle, ratio);
     out.push_back(ClipTo{});
   }
   drawPanels(out, FaceLayer::AboveDial, ratio);

@@ -14,18 +14,16 @@ constexpr ClockStyle kStyle{5, kLightGrey, kDarkGrey, 2, kLightRed};
 
 }  // namespace
 
-std::optional<PixelRect> LipsClock::tick(const TimeOfDay& now) {
-  const std::optional<ClockTime> time = clockTickDue(lastSecond_, now);
-  if (!time) return std::nullopt;
-  shown_ = time;
+PixelRect LipsClock::handsArea() const {
   const PixelSize size = displaySize(DisplayKind::LipsClock);
-  return PixelRect{0, 0, size.width, size.height};
+  return {0, 0, size.width, size.height};
 }
 
 void LipsClock::draw(DrawList& out, double ratio) const {
   const PixelSize size = displaySize(DisplayKind::LipsClock);
   drawOnBlack(out, size, ratio, Picture::Lips, pictureAsset(Picture::Lips)->size);
-  if (shown_) drawHands(out, scaled({0, 0, size.width, size.height}, ratio), kHalfExtent, *shown_, kStyle, ratio);
+  if (shownTime())
+    drawHands(out, scaled({0, 0, size.width, size.height}, ratio), kHalfExtent, *shownTime(), kStyle, ratio);
 }
 
 std::unique_ptr<Display> makeLipsClock() { return std::make_unique<LipsClock>(); }

@@ -14,6 +14,7 @@
 #include "core/setup_layout.h"
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
+#include "qt/common/program_icon.h"
 #include "qt/common/twips_rect.h"
 #include "qt/common/picture_store.h"
 #include "qt/setup/dialog_font.h"
@@ -59,6 +60,7 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
       endProgram_(std::move(endProgram)) {
   setObjectName("setupDialog");
   setWindowTitle(QString::fromLatin1(kSetupTitle));
+  setWindowIcon(programIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

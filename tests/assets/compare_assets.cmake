@@ -15,7 +15,7 @@ endif()
 
 set(failed "")
 set(pictures lips.bmp numerals.bmp logo0.bmp logo1.bmp logo2.bmp logo3.bmp logo4.bmp
-  icon48.png icon256.png icon.svg)
+  icon48.png icon256.png icon.svg icon.ico)
 foreach(name ${pictures})
   if(NOT EXISTS ${OUT}/${name})
     list(APPEND failed "${name} (not written)")

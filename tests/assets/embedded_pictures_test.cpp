@@ -46,7 +46,7 @@ struct RawBmp {
   std::vector<QRgb> palette;
   std::vector<std::uint8_t> indices;  // top row first
 
-  QRgb colorAt(int x, int y) const { return palette.at(indices.at(static_cast<std::size_t>(y) * width + x)); }
+  QRgb colourAt(int x, int y) const { return palette.at(indices.at(static_cast<std::size_t>(y) * width + x)); }
 };
 
 std::uint32_t Read32(const QByteArray& b, int at) {
@@ -187,7 +187,7 @@ TEST(EmbeddedPictures, QtDecodesTheSamePixels) {
     int mismatches = 0;
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x)
-        if ((image.pixel(x, y) & 0xffffff) != (raw.colorAt(x, y) & 0xffffff)) ++mismatches;
+        if ((image.pixel(x, y) & 0xffffff) != (raw.colourAt(x, y) & 0xffffff)) ++mismatches;
     EXPECT_EQ(mismatches, 0);
   }
 }
@@ -228,13 +228,13 @@ TEST(EmbeddedPictures, LipsAreShadedInRedsWithPinkTeeth) {
   int teeth = 0;
   for (int y = 86; y <= 110; ++y)
     for (int x = 145; x <= 175; ++x) {
-      const QRgb c = lips.colorAt(x, y);
+      const QRgb c = lips.colourAt(x, y);
       if (qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) > 150) ++teeth;
     }
   EXPECT_GT(teeth, 150);
   // Above and below the teeth the lips are red.
   for (int y : {60, 140}) {
-    const QRgb c = lips.colorAt(160, y);
+    const QRgb c = lips.colourAt(160, y);
     EXPECT_GT(qRed(c), 100) << "row " << y;
     EXPECT_EQ(qGreen(c), 0) << "row " << y;
   }
@@ -258,7 +258,7 @@ bool InAnyPanel(int x, int y) {
 TEST(EmbeddedPictures, NumeralPanelsHoldTheirCaptionsInTheirBoxes) {
   const RawBmp panels = LoadRaw(kNumeralPanelsPicture);
   ASSERT_FALSE(panels.indices.empty());
-  auto grey = [&](int x, int y) { return qRed(panels.colorAt(x, y)); };
+  auto grey = [&](int x, int y) { return qRed(panels.colourAt(x, y)); };
   for (int y = 0; y < panels.height; ++y)
     for (int x = 0; x < panels.width; ++x) {
       if (!InAnyPanel(x, y)) {
@@ -314,7 +314,7 @@ TEST(EmbeddedPictures, LogoFramesLightenAsTheFlareGrows) {
     int lit = 0;
     for (int y = frame.height / 2; y < frame.height; ++y)
       for (int x = 0; x < frame.width / 2; ++x)
-        if (Brightness(frame.colorAt(x, y)) > Brightness(first.colorAt(x, y)) + kRingLightStep) ++lit;
+        if (Brightness(frame.colourAt(x, y)) > Brightness(first.colourAt(x, y)) + kRingLightStep) ++lit;
     EXPECT_GE(lit, c.minRingLit);
     EXPECT_LE(lit, c.maxRingLit);
   }
@@ -326,7 +326,7 @@ TEST(EmbeddedPictures, LogoShowsRedWordmarkOverBlueMap) {
   int red = 0, blue = 0;
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) {
-      const QRgb c = frame.colorAt(x, y);
+      const QRgb c = frame.colourAt(x, y);
       const bool wordBand = y >= 60 && y <= 118;
       if (wordBand && qRed(c) > 2 * (qGreen(c) + qBlue(c)) + 60) ++red;
       if (!wordBand && qBlue(c) > qRed(c) + 60) ++blue;
@@ -344,11 +344,11 @@ TEST(EmbeddedPictures, FirstFrameGlintsRedAtTheWordmarksTop) {
   int best = -1;
   for (int y = kGlintY - kSearch; y <= kGlintY + kSearch; ++y)
     for (int x = kGlintX - kSearch; x <= kGlintX + kSearch; ++x)
-      if (Brightness(frame.colorAt(x, y)) > best) {
-        best = Brightness(frame.colorAt(x, y));
+      if (Brightness(frame.colourAt(x, y)) > best) {
+        best = Brightness(frame.colourAt(x, y));
         brightest = QPoint(x, y);
       }
-  const QRgb c = frame.colorAt(brightest.x(), brightest.y());
+  const QRgb c = frame.colourAt(brightest.x(), brightest.y());
   EXPECT_LE(std::abs(brightest.x() - kGlintX), 2);
   EXPECT_LE(std::abs(brightest.y() - kGlintY), 2);
   EXPECT_EQ(qRed(c), 255);
@@ -358,7 +358,7 @@ TEST(EmbeddedPictures, FirstFrameGlintsRedAtTheWordmarksTop) {
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
       if (std::abs(x - kGlintX) > 10 || std::abs(y - kGlintY) > 10) {
-        ASSERT_LT(Brightness(frame.colorAt(x, y)), 700) << "at " << x << "," << y;
+        ASSERT_LT(Brightness(frame.colourAt(x, y)), 700) << "at " << x << "," << y;
       }
     }
   }
@@ -371,7 +371,7 @@ TEST(EmbeddedPictures, LastFrameFlaresWhiteAroundItsCentre) {
   int count = 0;
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) {
-      const QRgb c = frame.colorAt(x, y);
+      const QRgb c = frame.colourAt(x, y);
       if (qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) >= 240) {
         sx += x;
         sy += y;
@@ -382,7 +382,7 @@ TEST(EmbeddedPictures, LastFrameFlaresWhiteAroundItsCentre) {
   EXPECT_NEAR(sx / count, kFlareX, 3.0);
   EXPECT_NEAR(sy / count, kFlareY, 3.0);
   // The glow around the core is violet: blue outweighs green.
-  const QRgb glow = frame.colorAt(static_cast<int>(kFlareX) + 20, static_cast<int>(kFlareY) - 20);
+  const QRgb glow = frame.colourAt(static_cast<int>(kFlareX) + 20, static_cast<int>(kFlareY) - 20);
   EXPECT_GT(qBlue(glow), qGreen(glow));
 }
 

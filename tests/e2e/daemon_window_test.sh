@@ -31,6 +31,7 @@ for id_form in decimal hexadecimal; do
   e2e_expect_exit "$id_form id: input is the daemon's business" running 1
   kill -TERM "$VORL_PID"
   e2e_expect_exit "$id_form id: SIGTERM ends the run" 143 5
+  e2e_expect_quiet "$id_form id: the run prints nothing"
   e2e_drop_host_window
 done
 

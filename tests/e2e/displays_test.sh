@@ -53,6 +53,7 @@ e2e_check "mode 1: the face drifts right and down from the corner" \
 limit=$((elapsed / 15 + 20))
 e2e_check "mode 1: no faster than 10 twips a tick (${elapsed} ms)" test $((x2 - x1)) -le "$limit" -a $((y2 - y1)) -le "$limit"
 vorl_stop_program
+e2e_expect_quiet "mode 1: the run prints nothing"
 
 # Mode 2: the lips with their hands, within the lips surface.
 # The lips with the second hand drawn, so their first tick has come.
@@ -67,6 +68,7 @@ for colour in 'rgb(192,192,192)' 'rgb(128,128,128)' 'rgb(255,0,0)'; do
   e2e_check "mode 2: a hand in $colour shows ($count pixels)" test "$count" -gt 10
 done
 vorl_stop_program
+e2e_expect_quiet "mode 2: the run prints nothing"
 
 # Mode 3: every screenshot shows exactly one of the five frames, and over two seconds the frames
 # run through both ends of the cycle. A frame is told by its count of lit pixels (the display
@@ -92,5 +94,6 @@ e2e_equal "mode 3: every screenshot shows one whole frame" "$unknown" 0
 e2e_check "mode 3: frame 0 and frame 4 both appear" grep -q '0.*4\|4.*0' <<<"$seen"
 e2e_check "mode 3: at least four different frames appear" test "$(grep -o . <<<"$seen" | sort -u | wc -l)" -ge 4
 vorl_stop_program
+e2e_expect_quiet "mode 3: the run prints nothing"
 
 e2e_finish

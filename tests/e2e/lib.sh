@@ -49,6 +49,16 @@ e2e_start_vorl() {
   VORL_PID=$!
 }
 
+# A run that works prints nothing, neither the program nor the toolkit: checks what the last run
+# started by e2e_start_vorl wrote, and shows it when there is something.
+e2e_expect_quiet() {
+  if [ -s "$E2E_TMP/stdout" ] || [ -s "$E2E_TMP/stderr" ]; then
+    e2e_fail "$1: it printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr" | head -c 600)"
+  else
+    e2e_ok "$1"
+  fi
+}
+
 # e2e_expect_exit DESCRIPTION STATUS|running SECONDS
 e2e_expect_exit() {
   vorl_wait_exit "$3"

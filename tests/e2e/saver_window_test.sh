@@ -2,6 +2,8 @@
 # The saver window as a user meets it: full screen and black, ended by a key, a click on the
 # background or a real pointer movement, but not by input over the display.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+# As in a root shell or a CI job: without a runtime folder the toolkit would say so on every run.
+unset XDG_RUNTIME_DIR
 e2e_start_xvfb
 
 # Starts a saver run with the given settings and waits for its window; sets WINDOW.
@@ -25,6 +27,7 @@ e2e_shot "$E2E_TMP/first.png"
 e2e_equal "the background is black" "$(e2e_pixel "$E2E_TMP/first.png" 1200 700)" "0 0 0"
 xdotool key a
 e2e_expect_exit "a typed key ends the run" 0 5
+e2e_expect_quiet "a saver run that works prints nothing"
 
 # An unknown mode shows nothing: a black screen that only the pointer and clicks end.
 e2e_new_settings

@@ -5,6 +5,8 @@
 # window WM_DELETE_WINDOW, the message a window manager sends when its close button is clicked.
 # SETUP_SCREENSHOT=file.png keeps a picture of the dialog as first shown.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+# As in a root shell or a CI job: without a runtime folder the toolkit would say so on every run.
+unset XDG_RUNTIME_DIR
 e2e_start_xvfb
 
 TITLE="Screen Saver Setup"
@@ -105,6 +107,8 @@ write_settings 3 "C:\\old.bmp"
 before=$(settings_hex)
 start_setup
 e2e_equal "the window is titled \"$TITLE\"" "$(xdotool getwindowname "$WINDOW")" "$TITLE"
+# The icon a task bar shows for the window: the program's clock, 48 pixels square.
+e2e_check "the window carries its icon" grep -q 'Icon (48 x 48)' <<<"$(xprop -id "$WINDOW" _NET_WM_ICON)"
 # Centred with its outer size: (1280 - 386) / 2 = 447 and (800 - 505) / 2 = 147.5, rounded half up.
 e2e_equal "the dialog is centred on the screen" "$(e2e_geometry "$WINDOW")" "447 148 $DIALOG_W $DIALOG_H"
 full=0
@@ -127,6 +131,7 @@ click_at "$OPTION2_AT"
 type_path "/tmp/lips day.bmp   "
 click_at "$EXIT_AT"
 e2e_expect_exit "\"Exit\" ends the program with status 0" 0 5
+e2e_expect_quiet "a dialog run that works prints nothing"
 e2e_equal "record 3 holds \"2\"" "$(bytes_hex 100 3)" "010032"
 e2e_equal "record 4 holds the typed path with its spaces" "$(bytes_hex 150 22)" "1400$(text_hex "/tmp/lips day.bmp   ")"
 e2e_equal "records 1 and 2 are untouched" "$(bytes_hex 0 100)" "${before:0:200}"

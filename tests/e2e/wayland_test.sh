@@ -3,7 +3,8 @@
 # full-screen toplevel over each output and its panel, the clock on the first and drifting. On
 # the headless backend at the output's scale 1 and 2 (the clock then drawn at twice the
 # pixels); on the X11 backend with two outputs, each an X window of the test's Xvfb, through
-# which xdotool's input reaches the compositor: input on the second output ends the run.
+# which xdotool's input reaches the compositor: input on the second output ends the run. Not a
+# word on standard error, also without a runtime folder.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/wayland_lib.sh"
 command -v weston >/dev/null || { e2e_fail "weston is installed"; e2e_finish; exit; }
@@ -62,9 +63,20 @@ for scale in 1 2; do
     "$(e2e_pixel "$SHOT" $((1280 * scale - 1)) $((800 * scale - 1)))" "0 0 0"
   e2e_check "scale $scale: the clock drifts" vorl_wait_until 5 moved "$scale" "$first"
   e2e_check "scale $scale: the saver runs on" kill -0 "$VORL_PID"
-  e2e_equal "scale $scale: the saver reports no error" "$(grep -c -i 'error' "$E2E_TMP/stderr")" 0
   kill -TERM "$VORL_PID"
   e2e_expect_exit "scale $scale: SIGTERM ends it" 143 5
+  e2e_expect_quiet "scale $scale: the run prints nothing"
+  if [ "$scale" = 1 ]; then
+    # Without a runtime folder, as in a root shell or a CI job: the socket named by its whole path.
+    runtime=$XDG_RUNTIME_DIR
+    unset XDG_RUNTIME_DIR
+    WAYLAND_DISPLAY=$runtime/$WAYLAND_DISPLAY e2e_start_vorl /s
+    export XDG_RUNTIME_DIR=$runtime
+    e2e_check "without XDG_RUNTIME_DIR: the clock shows" vorl_wait_until 10 shows_clock 1
+    kill -TERM "$VORL_PID"
+    e2e_expect_exit "without XDG_RUNTIME_DIR: SIGTERM ends it" 143 5
+    e2e_expect_quiet "without XDG_RUNTIME_DIR: the run prints nothing"
+  fi
   stop_weston
 done
 

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package from build to removal: scripts/package makes it, lintian checks it, apt
-# installs it, the installed program runs its three kinds of command line (an Xvfb of the test's
-# own stands in for the screen), and apt removes it again, leaving none of its files behind.
+# The Debian package from build to removal: scripts/package makes it (and the Windows zip), lintian
+# checks it, apt installs it, the installed program runs its three kinds of command line (an Xvfb
+# of the test's own stands in for the screen) without a word of noise, appstreamcli checks its
+# AppStream data, and apt removes it again, leaving none of its files behind.
+#
+# The Windows zip that scripts/package also makes is checked as well: its contents, a saver
+# stripped of symbols and debugging sections and without a time stamp, and the same bytes from
+# copies of the tree built in two other folders.
 #
 # It installs into /usr, so it runs as root (or through sudo). Prints PASS or FAIL for every
 # check and ends with status 1 when one failed.
@@ -20,6 +25,7 @@ HEIGHT=800
 # Long enough for a loaded machine; every wait ends as soon as its condition holds.
 DEADLINE_SECONDS=20
 INSTALLED=/usr/bin/vorl
+METAINFO=/usr/share/metainfo/io.github.vorl.vorl.metainfo.xml
 
 started=$SECONDS
 failed=0
@@ -96,7 +102,9 @@ contents_are_sane() {
   return "$bad"
 }
 
-vorl_install_missing "${VORL_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" || { fail "the tools install"; exit 1; }
+# What scripts/package needs, and python3 to list the zip.
+vorl_install_missing "${VORL_RUN_PACKAGES[@]}" "${VORL_WINDOWS_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" python3 ||
+  { fail "the tools install"; exit 1; }
 
 # A package left by an earlier run would stand in for the one built now.
 if installed; then
@@ -132,9 +140,51 @@ check "the package holds only root's files below /usr, with the usual modes" con
 echo "   package size: $(stat -c %s "$deb") bytes, installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
 zip_members() { python3 -c 'import sys, zipfile; print(" ".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$1"; }
+# zip_member ZIP NAME: the member's bytes on standard output.
+zip_member() { python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2"; }
 check "scripts/package makes the Windows zip" test -f "$zip"
 equal "the Windows zip's name" "$(basename "$zip")" "vorl-${version}-windows-x86_64.zip"
-equal "the Windows zip holds the saver and its notes" "$(zip_members "$zip")" "INSTALL.txt vorl.scr"
+equal "the Windows zip holds the saver, its notes and its licence" "$(zip_members "$zip")" "INSTALL.txt LICENSE.txt vorl.scr"
+# Notepad shows the licence as it stands only with CRLF line ends.
+check "the zip's LICENSE.txt is LICENSE with CRLF line ends" cmp -s <(zip_member "$zip" LICENSE.txt) <(sed 's/$/\r/' "$VORL_ROOT/LICENSE")
+
+echo "== The Windows saver: stripped, and the same bytes from other folders"
+objdump=x86_64-w64-mingw32-objdump
+zip_member() { python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2"; }
+# The TimeDateStamp of a PE file's header, which the linker fills with the time of the link
+# unless it is told not to.
+pe_time_stamp() {
+  python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack_from("<I", data, 0x3C)[0]
+print(struct.unpack_from("<I", data, header + 8)[0] if data[header:header + 4] == b"PE\0\0" else "not a PE file")' "$1"
+}
+# A copy of this tree without its builds, the zips made here, or its history.
+copy_tree() {
+  mkdir -p "$1" && tar -C "$VORL_ROOT" --exclude='./build*' --exclude=./.git --exclude='./*.zip' -cf - . | tar -C "$1" -xf -
+}
+zip_member "$zip" vorl.scr >"$tmp/vorl.scr"
+sections=$("$objdump" -h "$tmp/vorl.scr" 2>&1)
+check "the zipped vorl.scr is a Windows program with its resources" grep -q ' \.rsrc ' <<<"$sections"
+check "the zipped vorl.scr has no debugging sections" test -z "$(grep ' \.debug' <<<"$sections")"
+check "the zipped vorl.scr has no symbol table" grep -qx 'no symbols' < <("$objdump" -t "$tmp/vorl.scr" 2>&1)
+equal "the zipped vorl.scr carries no time stamp" "$(pe_time_stamp "$tmp/vorl.scr")" 0
+echo "   vorl.scr: $(stat -c %s "$tmp/vorl.scr") bytes, the zip: $(stat -c %s "$zip") bytes"
+# Built from scratch one after the other, in folders of different depths and lengths, so that
+# neither the paths nor the time can reach the bytes unseen.
+for copy in "$tmp/first/vorl" "$tmp/second/a/longer/path/to/vorl"; do
+  copy_tree "$copy"
+  built_from=$SECONDS
+  if copied_zip=$("$copy/scripts/package-windows" 2>"$tmp/copy.log"); then
+    echo "   built and packed in $copy in $((SECONDS - built_from)) s"
+    zip_member "$copied_zip" vorl.scr >"$tmp/copied.scr"
+    check "vorl.scr built in $copy has the same bytes" cmp "$tmp/vorl.scr" "$tmp/copied.scr"
+    check "the zip made in $copy has the same bytes" cmp "$zip" "$copied_zip"
+  else
+    tail -30 "$tmp/copy.log"
+    fail "scripts/package-windows builds in $copy"
+  fi
+done
 
 echo "== lintian"
 lintian --fail-on error,warning --info "$deb" >"$tmp/lintian.log" 2>&1
@@ -157,7 +207,7 @@ dpkg -L vorl >"$tmp/listing"
 while read -r path; do [ -d "$path" ] || echo "$path"; done <"$tmp/listing" >"$tmp/files"
 for path in "$INSTALLED" /usr/share/man/man1/vorl.1.gz /usr/share/applications/vorl.desktop \
   /usr/share/icons/hicolor/48x48/apps/vorl.png /usr/share/icons/hicolor/256x256/apps/vorl.png \
-  /usr/share/icons/hicolor/scalable/apps/vorl.svg /usr/share/doc/vorl/copyright; do
+  /usr/share/icons/hicolor/scalable/apps/vorl.svg /usr/share/doc/vorl/copyright "$METAINFO"; do
   check "the package installed $path" grep -qxF "$path" "$tmp/files"
 done
 check "the program is installed executable" test -x "$INSTALLED"
@@ -200,11 +250,13 @@ xdotool key a
 vorl_wait_exit "$DEADLINE_SECONDS"
 equal "a typed key ends vorl /s with status 0" "$VORL_STATUS" 0
 vorl_stop_program
+check "vorl /s that works prints nothing" test ! -s "$tmp/out" -a ! -s "$tmp/err"
 
 "${run[@]}" /c >"$tmp/out" 2>"$tmp/err" </dev/null &
 VORL_PID=$!
 check "vorl /c opens the Screen Saver Setup dialog" wait_for_window "Screen Saver Setup"
 vorl_stop_program
+check "vorl /c that works prints nothing" test ! -s "$tmp/out" -a ! -s "$tmp/err"
 vorl_stop_xvfb
 
 echo "== Manual page and desktop entry"
@@ -214,6 +266,24 @@ check "man vorl renders the page" test -n "$page" -a -z "${page##*XSCREENSAVER_W
 check "the desktop entry is at /usr/share/applications/vorl.desktop" test -f /usr/share/applications/vorl.desktop
 check "desktop-file-validate accepts the installed entry" desktop-file-validate /usr/share/applications/vorl.desktop
 check "the desktop entry opens the settings dialog" grep -qx 'Exec=vorl /c' /usr/share/applications/vorl.desktop
+
+echo "== AppStream"
+# --strict fails on warnings and infos as well; --no-net leaves the screenshots' addresses unfetched.
+appstreamcli validate --pedantic --strict --no-net "$METAINFO" >"$tmp/appstream.log" 2>&1
+appstream_status=$?
+sed 's/^/   /' "$tmp/appstream.log"
+equal "appstreamcli validate --pedantic accepts the installed metainfo" "$appstream_status" 0
+read -r launchable release_version release_date < <(python3 - "$METAINFO" <<'PY'
+import sys, xml.etree.ElementTree as tree
+component = tree.parse(sys.argv[1]).getroot()
+release = component.find("releases/release")
+print(component.findtext("launchable"), release.get("version"), release.get("date"))
+PY
+)
+check "the metainfo launches the installed desktop entry" test -f "/usr/share/applications/$launchable"
+equal "the metainfo's release is the project's version" "$release_version" "$version"
+released=$(sed -n 's/^ -- .*>  //p' "$VORL_ROOT/docs/debian/changelog" | head -1)
+equal "the metainfo's release date is the change log's" "$release_date" "$(date -u -d "$released" +%F)"
 
 echo "== Removing"
 if "${apt[@]}" purge vorl >"$tmp/remove.log" 2>&1; then

@@ -16,7 +16,7 @@
 namespace vorl {
 namespace {
 
-using testing::ColorNear;
+using testing::ColourNear;
 using testing::kExpectBlack;
 using testing::kExpectDarkGrey;
 using testing::kExpectLightGrey;
@@ -90,7 +90,7 @@ class HandPixelTest : public ::testing::TestWithParam<HandPixel> {};
 
 TEST_P(HandPixelTest, HandShowsInItsColour) {
   const HandPixel& c = GetParam();
-  EXPECT_TRUE(ColorNear(FaceAt(c.time), DialPoint(c.ux, c.uy), c.expected)) << c.name;
+  EXPECT_TRUE(ColourNear(FaceAt(c.time), DialPoint(c.ux, c.uy), c.expected)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, HandPixelTest,
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, HandPixelTest,
 
 TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
   const QImage face = FreshFace();
-  EXPECT_TRUE(ColorNear(face, DialPoint(0, 0), kExpectLightGrey)) << "centre";
-  EXPECT_TRUE(ColorNear(face, DialPoint(0, -1.4), kExpectLightGrey)) << "near the top";
+  EXPECT_TRUE(ColourNear(face, DialPoint(0, 0), kExpectLightGrey)) << "centre";
+  EXPECT_TRUE(ColourNear(face, DialPoint(0, -1.4), kExpectLightGrey)) << "near the top";
 }
 
 TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
@@ -121,8 +121,8 @@ TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
   DrawList list;
   clock.draw(list, 1);
   paintDrawList(face, list, *changed, testing::ProgramPictures());
-  EXPECT_TRUE(ColorNear(face, DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
-  EXPECT_TRUE(ColorNear(face, DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
+  EXPECT_TRUE(ColourNear(face, DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
+  EXPECT_TRUE(ColourNear(face, DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
 }
 
 TEST(AnalogClock, AtRatioTwoIsTwiceTheSizeAndDrawnAtThatResolution) {
@@ -131,7 +131,7 @@ TEST(AnalogClock, AtRatioTwoIsTwiceTheSizeAndDrawnAtThatResolution) {
   // The same pixels as at ratio 1, each a square of four, where nothing slanted passes.
   const QImage single = FaceAt({10, 8, 30});
   for (const QPoint at : {QPoint(5, 81), QPoint(13, 81), QPoint(87, 40), QPoint(60, 140)})
-    EXPECT_TRUE(ColorNear(face, at * 2, QColor(single.pixel(at)))) << at.x() << ", " << at.y();
+    EXPECT_TRUE(ColourNear(face, at * 2, QColor(single.pixel(at)))) << at.x() << ", " << at.y();
 }
 
 TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
@@ -139,12 +139,12 @@ TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
   const QImage face = FaceAt({0, 0, 0});
   const QRect dial = dialRect();
   const int column = DialPoint(0, 0).x();
-  EXPECT_TRUE(ColorNear(face, {column, dial.top()}, kExpectRed)) << "the hand reaches the dial's top row";
-  EXPECT_TRUE(ColorNear(face, {column, dial.top() - 1}, kExpectLightGrey)) << "the disc above the dial";
+  EXPECT_TRUE(ColourNear(face, {column, dial.top()}, kExpectRed)) << "the hand reaches the dial's top row";
+  EXPECT_TRUE(ColourNear(face, {column, dial.top() - 1}, kExpectLightGrey)) << "the disc above the dial";
   const QImage quarter = FaceAt({0, 0, 15});
   const int row = DialPoint(0, 0).y();
-  EXPECT_TRUE(ColorNear(quarter, {dial.right(), row}, kExpectRed)) << "the hand reaches the dial's right column";
-  EXPECT_TRUE(ColorNear(quarter, {dial.right() + 1, row}, kExpectLightGrey)) << "the disc right of the dial";
+  EXPECT_TRUE(ColourNear(quarter, {dial.right(), row}, kExpectRed)) << "the hand reaches the dial's right column";
+  EXPECT_TRUE(ColourNear(quarter, {dial.right() + 1, row}, kExpectLightGrey)) << "the disc right of the dial";
 }
 
 struct RingPixel {
@@ -170,7 +170,7 @@ TEST(ClockFaceRendering, RingsAlongTheCentreRow) {
   };
   const QImage faces[] = {FreshFace(), FacePreview()};
   for (const QImage& face : faces)
-    for (const RingPixel& ring : rings) EXPECT_TRUE(ColorNear(face, {ring.x, centreRow}, ring.expected)) << ring.what;
+    for (const RingPixel& ring : rings) EXPECT_TRUE(ColourNear(face, {ring.x, centreRow}, ring.expected)) << ring.what;
 }
 
 struct Stacking {
@@ -192,7 +192,7 @@ TEST_P(StackingTest, OnlyPanelsAboveTheDialHideTheSecondHand) {
   const int redness = Redness(face, overDial);
   if (c.coversHand) {
     // Only the panel's greys and black show where it lies over the dial.
-    EXPECT_LE(redness, testing::kColorTolerance) << "the second hand shows through panel \"" << c.panel << "\"";
+    EXPECT_LE(redness, testing::kColourTolerance) << "the second hand shows through panel \"" << c.panel << "\"";
     const QPoint free = OnSecondHand(c.time.second, 1.2);
     EXPECT_GE(Redness(face, QRect(free - QPoint(1, 1), QSize(3, 3))), kRedMargin)
         << "the second hand is missing next to panel \"" << c.panel << "\"";
@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, StackingTest,
 TEST(ClockFaceRendering, PreviewHasNoDial) {
   // Where the dial would lie the preview shows the disc, and nothing of the hands.
   const QImage preview = FacePreview();
-  EXPECT_TRUE(ColorNear(preview, DialPoint(0, 0), kExpectLightGrey));
-  EXPECT_TRUE(ColorNear(preview, {87, 164}, kExpectBlack)) << "the extra bottom row is background";
+  EXPECT_TRUE(ColourNear(preview, DialPoint(0, 0), kExpectLightGrey));
+  EXPECT_TRUE(ColourNear(preview, {87, 164}, kExpectBlack)) << "the extra bottom row is background";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace vorl {
 namespace {
 
-using testing::ColorNear;
+using testing::ColourNear;
 using testing::kExpectBlack;
 using testing::kExpectDarkGrey;
 using testing::kExpectLightGrey;
@@ -33,16 +33,16 @@ QImage FreshLips() { return testing::Rendered(LipsClock(), DisplayKind::LipsCloc
 
 QPoint SurfacePoint(double ux, double uy) { return testing::UserToPixel({0, 0}, kSurfaceSize, 2, ux, uy); }
 
-bool IsColor(QRgb c, QColor expected) {
-  return std::abs(qRed(c) - expected.red()) <= testing::kColorTolerance &&
-         std::abs(qGreen(c) - expected.green()) <= testing::kColorTolerance &&
-         std::abs(qBlue(c) - expected.blue()) <= testing::kColorTolerance;
+bool IsColour(QRgb c, QColor expected) {
+  return std::abs(qRed(c) - expected.red()) <= testing::kColourTolerance &&
+         std::abs(qGreen(c) - expected.green()) <= testing::kColourTolerance &&
+         std::abs(qBlue(c) - expected.blue()) <= testing::kColourTolerance;
 }
 
 // The first pixel of the colour met walking from `from` in steps of `step`, or none.
-std::optional<QPoint> FirstOfColor(const QImage& image, QPoint from, QPoint step, QColor color) {
+std::optional<QPoint> FirstOfColour(const QImage& image, QPoint from, QPoint step, QColor color) {
   for (QPoint at = from; image.rect().contains(at); at += step)
-    if (IsColor(image.pixel(at), color)) return at;
+    if (IsColour(image.pixel(at), color)) return at;
   return std::nullopt;
 }
 
@@ -52,8 +52,8 @@ TEST(LipsClock, PictureSitsUnstretchedAtTheTopLeftOnBlack) {
   const QImage picture = FreshLips();
   ASSERT_EQ(picture.size(), kSurfaceSize);
   EXPECT_EQ(picture.copy(0, 0, 320, 200), lips);
-  EXPECT_TRUE(ColorNear(picture, {336, 100}, kExpectBlack)) << "right of the picture";
-  EXPECT_TRUE(ColorNear(picture, {160, 200}, kExpectBlack)) << "below the picture";
+  EXPECT_TRUE(ColourNear(picture, {336, 100}, kExpectBlack)) << "right of the picture";
+  EXPECT_TRUE(ColourNear(picture, {160, 200}, kExpectBlack)) << "below the picture";
 }
 
 TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
@@ -61,14 +61,14 @@ TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
   // at 12 and 6 o'clock above and below it. The surface's centre is (168.5, 100.5); the picture's
   // would be (160, 100).
   const int row = SurfacePoint(0, 0).y();
-  const auto right = FirstOfColor(LipsAt({3, 0, 0}), {kSurfaceSize.width() - 1, row}, {-1, 0}, kExpectDarkGrey);
-  const auto left = FirstOfColor(LipsAt({9, 0, 0}), {0, row}, {1, 0}, kExpectDarkGrey);
+  const auto right = FirstOfColour(LipsAt({3, 0, 0}), {kSurfaceSize.width() - 1, row}, {-1, 0}, kExpectDarkGrey);
+  const auto left = FirstOfColour(LipsAt({9, 0, 0}), {0, row}, {1, 0}, kExpectDarkGrey);
   ASSERT_TRUE(right && left) << "no dark grey hour hand on row " << row;
   EXPECT_NEAR((right->x() + left->x() + 1) / 2.0, 168.5, 1.0);
   // At 12 the hour hand lies under the minute and second hands but for its edge column.
   const int column = SurfacePoint(0, 0).x() - 2;
-  const auto top = FirstOfColor(LipsAt({0, 0, 30}), {column, 0}, {0, 1}, kExpectDarkGrey);
-  const auto bottom = FirstOfColor(LipsAt({6, 0, 0}), {column, kSurfaceSize.height() - 1}, {0, -1}, kExpectDarkGrey);
+  const auto top = FirstOfColour(LipsAt({0, 0, 30}), {column, 0}, {0, 1}, kExpectDarkGrey);
+  const auto bottom = FirstOfColour(LipsAt({6, 0, 0}), {column, kSurfaceSize.height() - 1}, {0, -1}, kExpectDarkGrey);
   ASSERT_TRUE(top && bottom) << "no dark grey hour hand in column " << column;
   EXPECT_NEAR((top->y() + bottom->y() + 1) / 2.0, 100.5, 1.0);
 }
@@ -86,7 +86,7 @@ class LipsHandPixelTest : public ::testing::TestWithParam<LipsHandPixel> {};
 
 TEST_P(LipsHandPixelTest, HandShowsInTheStylesColour) {
   const LipsHandPixel& c = GetParam();
-  EXPECT_TRUE(ColorNear(LipsAt(c.time), SurfacePoint(c.ux, c.uy), c.expected)) << c.name;
+  EXPECT_TRUE(ColourNear(LipsAt(c.time), SurfacePoint(c.ux, c.uy), c.expected)) << c.name;
 }
 
 // The minute hand is 5 pixels wide and the second hand over it 2, so the minute hand shows 2

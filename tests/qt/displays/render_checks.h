@@ -14,7 +14,7 @@
 namespace vorl::testing {
 
 // Anti-aliasing may blend a few levels into a pixel that is fully covered.
-inline constexpr int kColorTolerance = 12;
+inline constexpr int kColourTolerance = 12;
 // How much redder than green a pixel must be to count as part of the light red second hand.
 inline constexpr int kRedMargin = 100;
 
@@ -32,13 +32,13 @@ inline std::string Describe(QRgb c) {
   return out.str();
 }
 
-inline ::testing::AssertionResult ColorNear(const QImage& image, QPoint at, QColor expected) {
+inline ::testing::AssertionResult ColourNear(const QImage& image, QPoint at, QColor expected) {
   if (!image.rect().contains(at))
     return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") lies outside the picture";
   const QRgb c = image.pixel(at);
-  if (std::abs(qRed(c) - expected.red()) <= kColorTolerance &&
-      std::abs(qGreen(c) - expected.green()) <= kColorTolerance &&
-      std::abs(qBlue(c) - expected.blue()) <= kColorTolerance)
+  if (std::abs(qRed(c) - expected.red()) <= kColourTolerance &&
+      std::abs(qGreen(c) - expected.green()) <= kColourTolerance &&
+      std::abs(qBlue(c) - expected.blue()) <= kColourTolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is " << Describe(c)
                                        << ", expected " << Describe(expected.rgb());

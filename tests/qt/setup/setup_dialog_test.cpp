@@ -1,9 +1,11 @@
-// The setup dialog under the offscreen platform: its layout, what Load shows, browsing, and what
-// "Exit" and the other ways of closing write.
+// The setup dialog under the offscreen platform: its layout, its icon, what Load shows, browsing,
+// and what "Exit" and the other ways of closing write.
 #include "qt/setup/setup_dialog.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -207,6 +209,68 @@ TEST_F(SetupDialogTest, AnOrdinaryResizableWindowCentredOnTheScreen) {
   // Nothing in it moves or scales with the window.
   setup->resize(700, 700);
   EXPECT_EQ(setup->exitButton->geometry(), QRect(307, 396, 69, 27));
+}
+
+// The icon themes the toolkit looks in, replaced for one test by a "hicolor" theme in a folder of
+// the test's own, which holds a "vorl" icon of one colour, or no icon at all.
+class IconThemeAround {
+ public:
+  explicit IconThemeAround(std::optional<QColor> vorlColour)
+      : searchPaths_(QIcon::themeSearchPaths()),
+        fallbackPaths_(QIcon::fallbackSearchPaths()),
+        themeName_(QIcon::themeName()) {
+    const QDir themes(QString::fromStdString(folder_.path().string()));
+    themes.mkpath("hicolor/48x48/apps");
+    QFile index(themes.filePath("hicolor/index.theme"));
+    EXPECT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    if (vorlColour) {
+      QImage icon(48, 48, QImage::Format_ARGB32);
+      icon.fill(*vorlColour);
+      EXPECT_TRUE(icon.save(themes.filePath("hicolor/48x48/apps/vorl.png")));
+    }
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setFallbackSearchPaths({});
+    QIcon::setThemeName("hicolor");
+  }
+  ~IconThemeAround() {
+    QIcon::setThemeSearchPaths(searchPaths_);
+    QIcon::setFallbackSearchPaths(fallbackPaths_);
+    QIcon::setThemeName(themeName_);
+  }
+
+ private:
+  testing::TempFolder folder_;
+  QStringList searchPaths_;
+  QStringList fallbackPaths_;
+  QString themeName_;
+};
+
+QImage IconPixels(const QIcon& icon, int size) {
+  return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage PicturePixels(const char* path) {
+  return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(SetupDialogTest, WithoutAThemeIconTheWindowShowsTheProgramsOwnClock) {
+  IconThemeAround themes(std::nullopt);
+  Open();
+  const QIcon icon = setup->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  // Both sizes built into the program, so that a large task bar entry is not a scaled-up 48.
+  EXPECT_TRUE(IconPixels(icon, 48) == PicturePixels(":/icon48.png"));
+  EXPECT_TRUE(IconPixels(icon, 256) == PicturePixels(":/icon256.png"));
+}
+
+TEST_F(SetupDialogTest, TheIconThemesVorlIconComesBeforeTheBuiltInClock) {
+  IconThemeAround themes(QColor(0, 128, 0));
+  Open();
+  QImage green(48, 48, QImage::Format_ARGB32);
+  green.fill(QColor(0, 128, 0));
+  EXPECT_TRUE(IconPixels(setup->windowIcon(), 48) == green);
 }
 
 // Load

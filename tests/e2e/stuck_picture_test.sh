@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A custom picture whose read never answers (a share that stopped answering): the screen is
+# covered and takes keys all the while, and once the load's deadline has passed the clock of the
+# defaults shows in the box's place.
+source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+
+# share_up [--hard]: mounts the share on MOUNT, its server's PID in SHARE_PID.
+share_up() {
+  MOUNT=$(mktemp -d "$E2E_TMP/share.XXXXXX")
+  "$VORL_HELPER_DIR/vorl_stuck_file" "$@" "$MOUNT" 2>"$E2E_TMP/fuse.log" &
+  SHARE_PID=$!
+  vorl_wait_until 5 test -f "$MOUNT/stuck.bmp"
+}
+share_down() {
+  [ -n "${SHARE_PID:-}" ] && kill "$SHARE_PID" 2>/dev/null
+  fusermount3 -u -z "$MOUNT" 2>/dev/null || umount -l "$MOUNT" 2>/dev/null
+  SHARE_PID=
+}
+stop_all() {
+  share_down
+  e2e_cleanup
+}
+trap stop_all EXIT
+if ! share_up; then
+  echo "no FUSE file system can be mounted here: $(cat "$E2E_TMP/fuse.log")"
+  exit 77
+fi
+e2e_start_xvfb
+
+start_stuck() {
+  e2e_new_settings
+  e2e_write_settings 4 "$MOUNT/stuck.bmp"
+  e2e_park_pointer
+  e2e_start_vorl /s
+}
+no_window() { [ -z "$(e2e_program_windows)" ]; }
+all_black() { [ "$(e2e_content_box "$1")" = none ]; }
+shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
+
+start_stuck
+e2e_check "the window covers the screen while the picture's read hangs" \
+  vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
+e2e_shot "$E2E_TMP/stuck.png"
+e2e_check "the screen is black" all_black "$E2E_TMP/stuck.png"
+xdotool key a
+e2e_expect_exit "a typed key ends the run while the read hangs" 0 5
+
+start_stuck
+e2e_check "the window covers the screen" vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
+e2e_check "after the load's deadline the clock shows" e2e_shot_until 10 "$E2E_TMP/clock.png" shows_clock
+expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+e2e_equal "the defaults are written" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
+xdotool mousemove 600 600 click 1
+e2e_expect_exit "a click ends the run" 0 5
+
+# A share that does not even answer that its reader was interrupted, as on a hard mount: the
+# run ends all the same, and the screen is given back.
+share_down
+share_up --hard || e2e_fail "the hard share is mounted"
+start_stuck
+e2e_check "the window covers the screen" vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
+xdotool key a
+e2e_expect_exit "a typed key ends the run" 0 5
+e2e_check "no window of the run is left" no_window
+
+e2e_finish
