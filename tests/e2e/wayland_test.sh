@@ -98,7 +98,7 @@ clock_on_first() {
   read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/outputs.png")"
   [ "$h" = 157 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 400 ]
 }
-for input in move click; do
+for input in move click key; do
   e2e_new_settings
   e2e_write_settings 1 ""
   xdotool mousemove 1000 200
@@ -111,9 +111,14 @@ for input in move click; do
     e2e_expect_exit "two outputs: appearing under the pointer ends nothing" running 1
     xdotool mousemove 1020 220
     e2e_expect_exit "two outputs: a pointer movement on the second output ends the run" 0 5
-  else
+  elif [ "$input" = click ]; then
     xdotool mousemove 900 300 click 1
     e2e_expect_exit "two outputs: a click on the second output ends the run" 0 5
+  else
+    xdotool key shift
+    e2e_expect_exit "two outputs: a key that types nothing ends nothing" running 1
+    xdotool key a
+    e2e_expect_exit "two outputs: a typed key ends the run" 0 5
   fi
 done
 stop_weston
