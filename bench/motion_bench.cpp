@@ -18,14 +18,15 @@ class FixedRandom final : public vorl::RandomSource {
   float value_ = 0.5f;
 };
 
-// A 1080-line screen is 16200 twips high (15 twips to the pixel).
+// A 1920 x 1080 screen is 28800 x 16200 twips (15 twips to the pixel).
 constexpr float kScreenHeightTwips = 1080 * 15;
+constexpr float kScreenWidthTwips = 1920 * 15;
 
 void BM_MotionTick(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    vorl::motionTick(motion, kScreenHeightTwips, random);
+    vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }
@@ -36,7 +37,7 @@ void BM_MotionSecond(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) vorl::motionTick(motion, kScreenHeightTwips, random);
+    for (int i = 0; i < 100; ++i) vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }

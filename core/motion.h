@@ -1,4 +1,4 @@
-// The bouncing motion: one tick of the shared display position, as a function of state, height and chance.
+// The bouncing motion: one tick of the shared display position, as a function of state, window size and chance.
 #pragma once
 
 #include "core/random_source.h"
@@ -18,8 +18,9 @@ inline constexpr float kVerticalMargin = 3015;  // twips, the same for every dis
 inline constexpr int kMotionIntervalMs = 10;
 
 // Turns back at the edges with fresh random speeds, then advances. The horizontal range is
-// bounded by the window's height, not its width, and takes nothing from the display's size.
-void motionTick(MotionState& state, float windowHeightTwips, RandomSource& random);
+// bounded by the window's height, or by its width when that is smaller (a portrait screen), so
+// that the display never drifts off the screen; it takes nothing from the display's size.
+void motionTick(MotionState& state, float windowHeightTwips, float windowWidthTwips, RandomSource& random);
 
 // A hidden window makes its motion steps in batches: after elapsedMs of hiding, with stepsMade
 // already made, the number of steps that have fallen due since (never negative).

@@ -44,8 +44,15 @@ void SaverSession::start() {
   try {
     startPass(true);
     return;
+  } catch (const SettingsError& error) {
+    // A file that another program holds locked is not damaged: writing the defaults over it
+    // once that program lets go would lose what it saved.
+    if (error.kind() == SettingsFailure::Locked) {
+      end_.withFailure(error.what());
+      return;
+    }
   } catch (const Failure&) {
-    // Falls back to the defaults. What the first pass already showed stays shown.
+    // Falls back to the defaults below. What the first pass already showed stays shown.
   }
   fallBack();
 }
@@ -158,7 +165,8 @@ void SaverSession::moveTo(Running& running, PixelPoint at) {
 void SaverSession::motionTick() {
   // The range is the primary screen's, in twips, read anew on every step.
   const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
-  vorl::motionTick(motion_, static_cast<float>(height), random_);
+  const double width = layout_ ? pixelsToTwips(layout_->drift.width / ratio_) : 0;
+  vorl::motionTick(motion_, static_cast<float>(height), static_cast<float>(width), random_);
   moved_ = true;
   if (!layout_) return;
   for (const auto& running : running_)

@@ -1,10 +1,12 @@
 #include "core/saver_start.h"
 
+#include "core/settings_lock.h"
 #include "core/text_trim.h"
 
 namespace vorl {
 
 SaverChoice readSaverChoice(SettingsFile& settings) {
+  const SettingsLock lock(settings, SettingsLock::Use::Read);
   settings.checkExists();
   settings.open();
   const std::string path = settings.readRecord(kPictureRecord);
@@ -15,6 +17,7 @@ SaverChoice readSaverChoice(SettingsFile& settings) {
 }
 
 void writeDefaults(SettingsFile& settings) {
+  const SettingsLock lock(settings, SettingsLock::Use::Write);
   settings.close();
   settings.open();
   settings.writeRecord(kModeRecord, kDefaultMode);

@@ -21,7 +21,8 @@ std::uint64_t recordStart(int n) { return static_cast<std::uint64_t>(n - 1) * kR
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path, TextCodec codec) : path_(std::move(path)), codec_(codec) {}
+SettingsFile::SettingsFile(std::filesystem::path path, TextCodec codec, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), codec_(codec), lockWait_(lockWait) {}
 
 SettingsFile::~SettingsFile() { close(); }
 
@@ -29,6 +30,17 @@ void SettingsFile::fail(SettingsFailure kind, const std::string& what) const { t
 
 void SettingsFile::requireOpen() const {
   if (!file_.isOpen()) fail(SettingsFailure::NotOpen, "Settings file " + pathText(path_) + " is not open");
+}
+
+void SettingsFile::lockWhileInSequence() {
+  if (!sequence_ || lock_.isHeld()) return;
+  const FileError error = lock_.lock(file_, *sequence_, lockWait_);
+  if (error.kind == FileErrorKind::Locked) {
+    close();
+    fail(SettingsFailure::Locked, "Cannot open settings file " + pathText(path_) + ": " + error.reason);
+  }
+  // Any other failure says that the file system keeps no locks (an old network share): the
+  // sequence goes on unlocked, as a single program always could.
 }
 
 void SettingsFile::checkExists() {
@@ -42,6 +54,7 @@ void SettingsFile::checkExists() {
     }
     fail(SettingsFailure::AccessRefused, "Cannot read settings file " + pathText(path_) + ": " + error.reason);
   }
+  lockWhileInSequence();
   // One text item from the start of the file; its value is never used, so one byte tells
   // whether there is an item at all.
   char first = 0;
@@ -60,11 +73,13 @@ void SettingsFile::open() {
   FileError error = file_.open(path_, File::Access::ReadWrite);
   if (error.kind == FileErrorKind::AccessRefused && !file_.open(path_, File::Access::Read)) {
     readOnly_ = true;
+    lockWhileInSequence();
     return;
   }
   if (error)
     fail(SettingsFailure::AccessRefused,
          "Cannot open settings file " + pathText(path_) + " for reading and writing: " + error.reason);
+  lockWhileInSequence();
 }
 
 std::string SettingsFile::readRecord(int n) {
@@ -102,9 +117,30 @@ void SettingsFile::writeRecord(int n, std::string_view text) {
   record[0] = static_cast<char>(bytes->size() & 0xFF);
   record[1] = static_cast<char>(bytes->size() >> 8);
   std::memcpy(record.data() + 2, bytes->data(), bytes->size());
-  if (const FileError error = file_.writeAt(recordStart(n), record.data(), record.size()))
-    fail(SettingsFailure::InputOutput,
-         "Cannot write record " + std::to_string(n) + " of " + pathText(path_) + ": " + error.reason);
+
+  // What the record's place holds now, and where the file ends, so that a write that stops part
+  // of the way can be taken back instead of leaving a record torn.
+  const std::uint64_t start = recordStart(n);
+  const std::string failed = "Cannot write record " + std::to_string(n) + " of " + pathText(path_) + ": ";
+  FileError error;
+  const std::uint64_t sizeBefore = file_.size(error);
+  std::array<char, kRecordLength> before{};
+  const std::size_t had = error ? 0 : file_.readAt(start, before.data(), before.size(), error);
+  if (error) fail(SettingsFailure::InputOutput, failed + error.reason);
+  if (const FileError writeError = file_.writeAt(start, record.data(), record.size())) {
+    undoWrite(start, before.data(), had, sizeBefore);
+    fail(SettingsFailure::InputOutput, failed + writeError.reason);
+  }
+}
+
+void SettingsFile::undoWrite(std::uint64_t start, const char* before, std::size_t had,
+                             std::uint64_t sizeBefore) noexcept {
+  // The old bytes go back where the file had them, and what the write added past the old end
+  // goes. Both stay within what the file held before, so neither meets a full disk or a size
+  // limit; should one fail all the same, the write's own failure is still the one reported.
+  if (had > 0) (void)file_.writeAt(start, before, had);
+  FileError error;
+  if (file_.size(error) > sizeBefore && !error) (void)file_.resize(sizeBefore);
 }
 
 void SettingsFile::close() noexcept {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/settings_lock.h"
 #include "core/text_codec.h"
 
 namespace vorl {
@@ -59,6 +60,7 @@ class ClosedAtEnd {
 
 SetupChoice loadSetupChoice(SettingsFile& settings) {
   SetupChoice choice;
+  const SettingsLock lock(settings, SettingsLock::Use::Read);
   const ClosedAtEnd closer(settings);
   settings.open();
   const std::string code = settings.readRecord(kModeRecord);
@@ -91,6 +93,7 @@ std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupCh
   // Both texts are checked before the file is touched, so a save is either whole or not done.
   if (auto refusal = storageRefusal(kModeCodeName, code, settings.codec())) return refusal;
   if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath, settings.codec())) return refusal;
+  const SettingsLock lock(settings, SettingsLock::Use::Write);
   const ClosedAtEnd closer(settings);
   settings.open();
   settings.writeRecord(kModeRecord, code);

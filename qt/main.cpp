@@ -1,5 +1,6 @@
 // The program's entry: the command-line dispatch, then a saver run or a setup run.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
 #include "core/window_id.h"
+#include "qt/common/display_connection.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
 #include "qt/common/toolkit_messages.h"
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
   if (kind == vorl::RunKind::End) return 0;
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    return 1;
+  }
+  if (const auto unreachable = vorl::unreachableDisplay()) {
+    std::fprintf(stderr, "vorl: %s\n", unreachable->c_str());
     return 1;
   }
 
@@ -88,13 +94,15 @@ int main(int argc, char** argv) {
     return app.exec();
   }
 
-  // The screen is covered before the settings are read, so that nothing the start waits for
-  // keeps the desktop in view. A screen-saver daemon that runs the saver names the window to draw
-  // into instead, in the environment or (for a settings program's preview) on the command line;
-  // it stops the run. A preview whose window is gone has nothing to show.
+  // The screen is covered before the settings are read, so that nothing the start waits for (a
+  // lock another program holds, a file that does not answer) keeps the desktop in view: the
+  // start comes once the event loop has sent the windows to the screen. A screen-saver daemon
+  // that runs the saver names the window to draw into instead, in the environment or (for a
+  // settings program's preview) on the command line; it stops the run. A preview whose window is
+  // gone has nothing to show.
   const bool drawsIntoHost = host && view.drawInto(*host);
   if (run.window && !drawsIntoHost) return 0;
   if (!drawsIntoHost) view.followScreens();
-  session.start();
+  QTimer::singleShot(0, &view, [&session] { session.start(); });
   return app.exec();
 }

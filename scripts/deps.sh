@@ -16,10 +16,11 @@ VORL_RUN_PACKAGES=(
 # What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
 # end-to-end tests' helpers and X tools, Xephyr and weston as other screens, the desktops the
 # saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver),
-# FUSE for a file whose reads never answer, Wine for the Windows build's tests.
+# strace to slow the settings file's reads and writes in a race, FUSE for a file whose reads never
+# answer, Wine for the Windows build's tests.
 VORL_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev libxfixes3
-  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 fuse3 libfuse3-dev
+  x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace fuse3 libfuse3-dev
   openbox tint2 i3 sway foot grim wtype xscreensaver
   wine wine64
 )

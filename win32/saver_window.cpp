@@ -107,11 +107,13 @@ void SaverWindow::tickDisplay(std::size_t index) {
 }
 
 void SaverWindow::moveDisplays() {
-  // The motion's range comes from the primary monitor's height, or the preview window's.
+  // The motion's range comes from the primary monitor's size, or the preview window's.
   RECT area{};
   GetClientRect(parent_ ? parent_ : window_, &area);
   const int heightPixels = parent_ ? area.bottom : GetSystemMetrics(SM_CYSCREEN);
-  motionTick(motion_, static_cast<float>(pixelsToTwips(heightPixels)), *random_);
+  const int widthPixels = parent_ ? area.right : GetSystemMetrics(SM_CXSCREEN);
+  motionTick(motion_, static_cast<float>(pixelsToTwips(heightPixels)), static_cast<float>(pixelsToTwips(widthPixels)),
+             *random_);
   if (parent_) {
     paintPreview(area);
     return;

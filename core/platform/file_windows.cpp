@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace vorl::platform {
 namespace {
 
@@ -35,6 +38,16 @@ OVERLAPPED at(std::uint64_t offset) {
   where.OffsetHigh = static_cast<DWORD>(offset >> 32);
   return where;
 }
+
+// Windows locks are mandatory: a locked range cannot be read or written through any other
+// handle, this program's own included. The lock therefore covers one byte far past any settings
+// file's end, which no one reads or writes, and serves as the file's lock by agreement.
+constexpr std::uint64_t kLockByte = std::uint64_t(1) << 40;
+
+// Between tries for a lock another program holds: short at first, since locks are held for
+// the few reads or writes of one sequence, and never long enough to keep a freed lock waiting.
+constexpr auto kFirstLockPause = std::chrono::milliseconds(1);
+constexpr auto kLongestLockPause = std::chrono::milliseconds(16);
 
 }  // namespace
 
@@ -75,6 +88,63 @@ FileError File::writeAt(std::uint64_t offset, const void* data, std::size_t size
   if (!WriteFile(handleOf(handle_), data, static_cast<DWORD>(size), &put, &where)) return errorFrom(GetLastError());
   if (put != size) return {FileErrorKind::Other, "short write"};
   return {};
+}
+
+std::uint64_t File::size(FileError& error) const {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(handleOf(handle_), &size)) {
+    error = errorFrom(GetLastError());
+    return 0;
+  }
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+FileError File::resize(std::uint64_t size) {
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+  if (!SetFileInformationByHandle(handleOf(handle_), FileEndOfFileInfo, &end, sizeof end))
+    return errorFrom(GetLastError());
+  return {};
+}
+
+// The lock belongs to the open file, which the duplicated handle keeps open after the File
+// that it was taken on is closed; closing the handle ends it, as does the program's end.
+FileError FileLock::lock(const File& file, LockKind kind, std::chrono::milliseconds wait) {
+  release();
+  HANDLE own = nullptr;
+  const HANDLE process = GetCurrentProcess();
+  if (!DuplicateHandle(process, handleOf(file.handle_), process, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
+    return errorFrom(GetLastError());
+  const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  auto pause = kFirstLockPause;
+  for (;;) {
+    OVERLAPPED where = at(kLockByte);
+    if (LockFileEx(own, flags, 0, 1, 0, &where)) {
+      handle_ = reinterpret_cast<std::intptr_t>(own);
+      return {};
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+      CloseHandle(own);
+      return errorFrom(error);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+      CloseHandle(own);
+      return {FileErrorKind::Locked, "it is locked by another program"};
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, kLongestLockPause);
+  }
+}
+
+void FileLock::release() noexcept {
+  if (handle_ == File::kClosed) return;
+  OVERLAPPED where = at(kLockByte);
+  UnlockFileEx(handleOf(handle_), 0, 1, 0, &where);
+  CloseHandle(handleOf(handle_));
+  handle_ = File::kClosed;
 }
 
 FileError makeFolders(const std::filesystem::path& folder) {

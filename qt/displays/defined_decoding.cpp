@@ -1,11 +1,12 @@
 #include "qt/displays/defined_decoding.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <cstring>
-#include <vector>
 
 #include "core/failure.h"
+#include "qt/displays/icon_picture.h"
+#include "qt/displays/jpeg_layout.h"
+#include "qt/displays/picture_file_device.h"
 
 namespace vorl {
 namespace {
@@ -16,40 +17,80 @@ constexpr QRgb kBlack = 0xFF000000;
   throw Failure("Cannot load picture " + path + ": " + reason.toStdString());
 }
 
-// Readers work on the bytes in memory: the file itself was read once, with its own checks.
-void openReader(QBuffer& buffer, QImageReader& reader, const QByteArray& bytes) {
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
-  reader.setDevice(&buffer);
-}
+// The picture file and the bytes of it that every decode reads.
+struct Source {
+  platform::File& file;
+  PictureBytes bytes;
+  const std::string& path;
+};
+
+// A reader on the source's bytes followed by tailBytes of fill.
+class Reading {
+ public:
+  Reading(const Source& source, qint64 tailBytes = 0, char fill = 0)
+      : device_(source.file, source.bytes, tailBytes, fill, kMaxPictureFileBytes) {
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    reader_.setDevice(&device_);
+  }
+  QImageReader& reader() { return reader_; }
+  PictureFileDevice& device() { return device_; }
+  // Why the reader failed, in the words of whichever part failed.
+  [[noreturn]] void refuse(const std::string& path) {
+    vorl::refuse(path, device_.failedPastLimit() ? QStringLiteral("the picture file is larger than 64 MB")
+                                                 : reader_.errorString());
+  }
+
+ private:
+  PictureFileDevice device_;
+  QImageReader reader_;
+};
 
 struct Shape {
   QSize size;
   QImage::Format format = QImage::Format_Invalid;
 };
 
-// The size and format a decode gives. Most headers tell them; where one does not (a GIF, or a
-// bitmap stored top to bottom, whose header Qt reports with a negative height) a plain decode
-// finds them out.
-Shape shapeOf(const QByteArray& bytes, const std::string& path) {
-  QBuffer buffer;
-  QImageReader reader;
-  openReader(buffer, reader, bytes);
-  const Shape told{reader.size(), reader.imageFormat()};
-  if (!told.size.isEmpty() && told.format != QImage::Format_Invalid) return told;
-  const QImage image = reader.read();
-  if (image.isNull()) refuse(path, reader.errorString());
-  return {image.size(), image.format()};
+// How a picture is decoded: whole, or only the part that is kept where its reader can do that.
+struct Plan {
+  QByteArray format;  // the reader's name for it: "bmp", "jpeg", ...
+  Shape whole;        // the size and format of the whole decoded picture
+  QRect part;         // what the reader decodes of it: all of it, or the part kept
+};
+
+// Most headers tell the size and format a decode gives; where one does not (a bitmap stored top
+// to bottom, whose header Qt reports with a negative height) a plain decode finds them out.
+Plan planFor(const Source& source, QSize keep) {
+  Reading reading(source);
+  QImageReader& reader = reading.reader();
+  Plan plan{reader.format(), {reader.size(), reader.imageFormat()}, {}};
+  if (plan.format.isEmpty()) reading.refuse(source.path);
+  if (plan.whole.size.isEmpty() || plan.whole.format == QImage::Format_Invalid) {
+    const QImage image = reader.read();
+    if (image.isNull()) reading.refuse(source.path);
+    plan.whole = {image.size(), image.format()};
+  }
+  const QRect all(QPoint(0, 0), plan.whole.size);
+  const QRect kept = QRect(QPoint(0, 0), keep).intersected(all);
+  plan.part = reader.supportsOption(QImageIOHandler::ClipRect) && !kept.isEmpty() ? kept : all;
+  return plan;
+}
+
+// A JPEG that cannot be decoded a row of blocks at a time needs a buffer of its whole picture,
+// which the allocation limit does not see: its size is checked here.
+void checkJpegBuffer(const Source& source) {
+  Reading reading(source);
+  const std::optional<JpegLayout> layout = readJpegLayout(reading.device());
+  if (layout && layout->wholePictureBuffer && layout->wholePictureBytes > kMaxJpegWholePictureBytes)
+    refuse(source.path, QStringLiteral("the picture is too large"));
 }
 
 // A picture of the given shape, every byte set to fill.
 QImage prepared(const Shape& shape, uchar fill, const std::string& path) {
   const qint64 bits =
       qint64(shape.size.width()) * shape.size.height() * QImage::toPixelFormat(shape.format).bitsPerPixel();
-  if (bits / 8 > qint64(kAllocationLimitMb) * 1024 * 1024) refuse(path, "the picture is too large");
+  if (bits / 8 > qint64(kAllocationLimitMb) * 1024 * 1024) refuse(path, QStringLiteral("the picture is too large"));
   QImage image(shape.size, shape.format);
-  if (image.isNull()) refuse(path, "the picture is too large");
+  if (image.isNull()) refuse(path, QStringLiteral("the picture is too large"));
   std::memset(image.bits(), fill, static_cast<std::size_t>(image.sizeInBytes()));
   return image;
 }
@@ -59,24 +100,21 @@ QImage prepared(const Shape& shape, uchar fill, const std::string& path) {
 // variable. Past the file's end it reads this tail instead, long enough for any run-length
 // stream to end its rows (zeros are end-of-line codes) or reach the end of every line (0xFF
 // runs) before the tail runs out. Pixels taken from the tail differ between the two decodes.
-QByteArray withTail(const QByteArray& bytes, const Shape& shape, uchar fill) {
-  const qsizetype tail = 2 * (qsizetype(shape.size.width()) + shape.size.height()) + 1024;
-  return bytes + QByteArray(tail, static_cast<char>(fill));
-}
+qint64 tailFor(const Shape& whole) { return 2 * (qint64(whole.size.width()) + whole.size.height()) + 1024; }
 
 // One decode into a picture prefilled with fill, the file followed by a tail of fill. Qt's
 // readers decode into the picture they are given when its size and format fit, and write only
 // the pixels the data holds; a reader that made a picture of its own instead would leave the
 // rest to the allocator, so that is refused.
-QImage decodeOnce(const QByteArray& bytes, const Shape& shape, uchar fill, const std::string& path) {
-  QImage image = prepared(shape, fill, path);
+QImage decodeOnce(const Source& source, const Plan& plan, uchar fill, qint64 tailBytes) {
+  const Shape shape{plan.part.size(), plan.whole.format};
+  QImage image = prepared(shape, fill, source.path);
   const uchar* const before = image.constBits();
-  QBuffer buffer;
-  QImageReader reader;
-  openReader(buffer, reader, withTail(bytes, shape, fill));
-  if (!reader.read(&image)) refuse(path, reader.errorString());
+  Reading reading(source, tailBytes, static_cast<char>(fill));
+  if (plan.part.size() != plan.whole.size) reading.reader().setClipRect(plan.part);
+  if (!reading.reader().read(&image)) reading.refuse(source.path);
   if (image.constBits() != before || image.size() != shape.size || image.format() != shape.format)
-    refuse(path, "the reader did not decode into the prepared picture");
+    refuse(source.path, QStringLiteral("the reader did not decode into the prepared picture"));
   return image;
 }
 
@@ -87,24 +125,94 @@ bool differs(const QImage& a, const QImage& b, int x, int y) {
   return std::memcmp(a.constScanLine(y) + x * bytes, b.constScanLine(y) + x * bytes, bytes) != 0;
 }
 
-}  // namespace
+QImage::Format shownFormat(const QImage& image) {
+  return image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
 
-QImage decodeDefined(const QByteArray& bytes, const std::string& path, QSize keep) {
-  // Decoded over all-zero and all-one bytes, with tails of the same: a pixel the file holds
-  // comes out the same both times, and one it leaves out keeps the two different fills.
-  const Shape shape = shapeOf(bytes, path);
-  const QImage zeros = decodeOnce(bytes, shape, 0x00, path);
-  const QImage ones = decodeOnce(bytes, shape, 0xFF, path);
-  const QRect kept = QRect(QPoint(0, 0), keep).intersected(zeros.rect());
-  QImage shown =
-      zeros.copy(kept).convertToFormat(zeros.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (shown.isNull()) refuse(path, "the picture is too large");
+// The top-left part of at most keep, in the format shown.
+QImage keptPart(const QImage& image, QSize keep, const std::string& path) {
+  QImage shown = image.copy(QRect(QPoint(0, 0), keep).intersected(image.rect())).convertToFormat(shownFormat(image));
+  if (shown.isNull()) refuse(path, QStringLiteral("the picture is too large"));
+  return shown;
+}
+
+// The kept part of zeros, black where ones differs from it.
+QImage blackWhereTheyDiffer(const QImage& zeros, const QImage& ones, QSize keep, const std::string& path) {
+  QImage shown = keptPart(zeros, keep, path);
   for (int y = 0; y < shown.height(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
     for (int x = 0; x < shown.width(); ++x)
       if (differs(zeros, ones, x, y)) line[x] = kBlack;
   }
   return shown;
+}
+
+// Decoded over all-zero and all-one bytes, with tails of the same: a pixel the file holds comes
+// out the same both times, and one it leaves out keeps the two different fills.
+QImage decodeTwice(const Source& source, const Plan& plan, QSize keep) {
+  const qint64 tail = tailFor(plan.whole);
+  return blackWhereTheyDiffer(decodeOnce(source, plan, 0x00, tail), decodeOnce(source, plan, 0xFF, tail), keep,
+                              source.path);
+}
+
+bool everyPixelOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 0xFF) return false;
+  }
+  return true;
+}
+
+// The JPEG reader writes each pixel of the part it decodes from the decoder's output, opaque in
+// colour, and the decoder starts from zeros wherever the data falls short; at the end of the
+// data the reader itself marks the end of the picture, so the file needs no tail. A colour decode
+// into a picture of transparent zeros that leaves no pixel transparent has therefore written
+// every pixel from the file, and one decode is enough; that halves the time of a progressive
+// photo, whose every scan must be read. A grey picture, where zero is black, is decoded twice.
+QImage decodeJpeg(const Source& source, const Plan& plan, QSize keep) {
+  const QImage zeros = decodeOnce(source, plan, 0x00, 0);
+  if (zeros.format() == QImage::Format_RGB32 && everyPixelOpaque(zeros)) return keptPart(zeros, keep, source.path);
+  return blackWhereTheyDiffer(zeros, decodeOnce(source, plan, 0xFF, 0), keep, source.path);
+}
+
+// The GIF reader never decodes into a picture it is given: it makes its first frame's picture
+// itself, within the allocation limit, and fills it with zeros before it decodes; every pixel
+// it then writes comes from the file's colour tables. One decode of the first frame, with no
+// tail after the file, therefore shows only defined pixels.
+bool makesItsOwnZeroedPicture(const QByteArray& format) { return format == "gif"; }
+
+QImage decodeOwnZeroed(const Source& source, QSize keep) {
+  Reading reading(source);
+  const QImage frame = reading.reader().read();
+  if (frame.isNull()) reading.refuse(source.path);
+  return keptPart(frame, keep, source.path);
+}
+
+// The icon reader makes a picture of its own, and leaves it as the allocator gave it for a bit
+// count it does not read: its first picture is decoded instead by the PNG or bitmap reader,
+// which decode into a prepared picture. Its mask is left out; the colour rows show as they are.
+bool isIconFile(const QByteArray& format) { return format == "ico" || format == "cur"; }
+
+QImage decodeSource(const Source& source, QSize keep, bool insideAnIcon) {
+  const Plan plan = planFor(source, keep);
+  if (isIconFile(plan.format) && !insideAnIcon) {
+    const std::optional<PictureBytes> picture = firstIconPicture(source.file, source.bytes.length);
+    if (!picture) refuse(source.path, QStringLiteral("the icon file holds no picture that can be read"));
+    return decodeSource(Source{source.file, *picture, source.path}, keep, true);
+  }
+  if (makesItsOwnZeroedPicture(plan.format)) return decodeOwnZeroed(source, keep);
+  if (plan.format == "jpeg") {
+    checkJpegBuffer(source);
+    return decodeJpeg(source, plan, keep);
+  }
+  return decodeTwice(source, plan, keep);
+}
+
+}  // namespace
+
+QImage decodeDefined(platform::File& file, std::uint64_t fileBytes, const std::string& path, QSize keep) {
+  return decodeSource(Source{file, PictureBytes{{}, 0, fileBytes}, path}, keep, false);
 }
 
 }  // namespace vorl

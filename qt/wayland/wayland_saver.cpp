@@ -47,19 +47,18 @@ bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
     const SystemClock clock;
     SettingsFile settings(settingsPath());
     UniformRandom random(secondsSinceMidnight(clock.now()));
-    bool running = false;
     SaverSession session(*view, settings, clock, random,
                          RunEnd{[] { endProgram(); },
                                 [&](const std::string& message) {
                                   failed = message;
-                                  if (running) QCoreApplication::exit(1);
+                                  QCoreApplication::exit(1);
                                 }});
     view->attach(session);
-    session.start();
-    if (!failed) {
-      running = true;
-      app.exec();
-    }
+    // The outputs are black before the settings are read, so that nothing the start waits for (a
+    // lock another program holds, a file that does not answer) keeps the desktop in view.
+    view->showCovers();
+    QTimer::singleShot(0, view.get(), [&session] { session.start(); });
+    app.exec();
   }
   failure = failed.value_or(std::string());
   return true;

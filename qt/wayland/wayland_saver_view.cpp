@@ -72,6 +72,11 @@ void WaylandSaverView::attach(SaverSession& session) {
   motionTimer_.start();
 }
 
+void WaylandSaverView::showCovers() {
+  connection_->roundtrip();
+  wl_display_flush(connection_->display());
+}
+
 void WaylandSaverView::outputAdded(std::uint32_t name, wl_output* output) {
   outputs_.push_back(std::make_unique<WaylandOutput>(name, output, [this] { reportScreens(); }));
   outputs_.back()->useXdgOutput(connection_->globals().outputManager);

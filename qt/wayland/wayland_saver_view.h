@@ -34,6 +34,8 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   // Hands the outputs to the session, starts the motion timer and serves the connection from
   // the event loop. The session lives as long as the view.
   void attach(SaverSession& session);
+  // Waits for the compositor to place the black surfaces, and sends them their pictures.
+  void showCovers();
 
   // SaverView
   void cover(const DesktopLayout& layout) override;

@@ -12,7 +12,7 @@ using testing::ScriptedRandom;
 struct TickCase {
   const char* name;
   MotionState before;
-  float height;  // twips
+  float height, width;  // twips
   std::deque<float> draws;
   MotionState after;
   int drawsUsed;
@@ -26,7 +26,7 @@ TEST_P(MotionTickTest, TurnsBackAtTheEdgesAndAdvances) {
   const TickCase& c = GetParam();
   MotionState s = c.before;
   ScriptedRandom random(c.draws);
-  motionTick(s, c.height, random);
+  motionTick(s, c.height, c.width, random);
   EXPECT_FLOAT_EQ(s.top, c.after.top);
   EXPECT_FLOAT_EQ(s.left, c.after.left);
   EXPECT_FLOAT_EQ(s.stepTop, c.after.stepTop);
@@ -35,42 +35,84 @@ TEST_P(MotionTickTest, TurnsBackAtTheEdgesAndAdvances) {
 }
 
 constexpr float kH = 16200;  // 1080 pixels
+constexpr float kW = 28800;  // 1920 pixels
+// A portrait screen, 800 x 1280 pixels: the range across is its width.
+constexpr float kPortraitH = 19200;
+constexpr float kPortraitW = 12000;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MotionTickTest,
     ::testing::Values(
         // Both coordinates start at 0: one draw each, top first.
-        TickCase{"FirstTick", {0, 0, 0, 0}, kH, {0.25f, 0.5f}, {2.5f, 5, 2.5f, 5}, 2},
-        TickCase{"BetweenEdgesKeepsSpeed", {100, 200, 3, -4}, kH, {}, {103, 196, 3, -4}, 0},
+        TickCase{"FirstTick", {0, 0, 0, 0}, kH, kW, {0.25f, 0.5f}, {2.5f, 5, 2.5f, 5}, 2},
+        TickCase{"BetweenEdgesKeepsSpeed", {100, 200, 3, -4}, kH, kW, {}, {103, 196, 3, -4}, 0},
         // A step of exactly 0 leaves the coordinate at 0, so it draws again next tick.
-        TickCase{"ZeroStepStays", {0, 50, 0, 1}, kH, {0.0f}, {0, 51, 0, 1}, 1},
-        TickCase{"BelowZeroTurns", {-3, 100, -5, 1}, kH, {0.75f}, {4.5f, 101, 7.5f, 1}, 1},
-        TickCase{"BottomEdgeUsesMargin", {kH - 3015, 100, 5, 1}, kH, {0.5f}, {kH - 3015 - 5, 101, -5, 1}, 1},
-        TickCase{"JustAboveBottomEdgeGoesOn", {kH - 3015.5f, 100, 5, 1}, kH, {}, {kH - 3010.5f, 101, 5, 1}, 0},
-        // The horizontal limit is the window's height, not its width.
-        TickCase{"RightLimitIsTheHeight", {100, kH, 1, 9}, kH, {0.1f}, {101, kH - 1, 1, -1}, 1},
-        TickCase{"PastRightLimitTurns", {100, kH + 4, 1, 9}, kH, {0.2f}, {101, kH + 2, 1, -2}, 1},
+        TickCase{"ZeroStepStays", {0, 50, 0, 1}, kH, kW, {0.0f}, {0, 51, 0, 1}, 1},
+        TickCase{"BelowZeroTurns", {-3, 100, -5, 1}, kH, kW, {0.75f}, {4.5f, 101, 7.5f, 1}, 1},
+        TickCase{"BottomEdgeUsesMargin", {kH - 3015, 100, 5, 1}, kH, kW, {0.5f}, {kH - 3015 - 5, 101, -5, 1}, 1},
+        TickCase{"JustAboveBottomEdgeGoesOn", {kH - 3015.5f, 100, 5, 1}, kH, kW, {}, {kH - 3010.5f, 101, 5, 1}, 0},
+        // On a landscape screen the horizontal limit is the window's height, not its width.
+        TickCase{"RightLimitIsTheHeight", {100, kH, 1, 9}, kH, kW, {0.1f}, {101, kH - 1, 1, -1}, 1},
+        TickCase{"PastRightLimitTurns", {100, kH + 4, 1, 9}, kH, kW, {0.2f}, {101, kH + 2, 1, -2}, 1},
+        // On a portrait screen the width bounds the range across, and nothing else changes.
+        TickCase{"PortraitRightLimitIsTheWidth",
+                 {100, kPortraitW, 1, 9},
+                 kPortraitH,
+                 kPortraitW,
+                 {0.1f},
+                 {101, kPortraitW - 1, 1, -1},
+                 1},
+        TickCase{"PortraitJustBeforeTheWidthGoesOn",
+                 {100, kPortraitW - 0.5f, 1, 9},
+                 kPortraitH,
+                 kPortraitW,
+                 {},
+                 {101, kPortraitW + 8.5f, 1, 9},
+                 0},
+        TickCase{"PortraitBottomEdgeStillUsesTheHeight",
+                 {kPortraitH - 3015, 100, 5, 1},
+                 kPortraitH,
+                 kPortraitW,
+                 {0.5f},
+                 {kPortraitH - 3015 - 5, 101, -5, 1},
+                 1},
+        TickCase{"SquareScreen", {100, kH, 1, 9}, kH, kH, {0.1f}, {101, kH - 1, 1, -1}, 1},
         // Lower than the margin: both vertical tests hold, the upper one, made second, decides.
-        TickCase{"LowWindowBothEdges", {0, 0, 0, 0}, 2000, {0.1f, 0.2f, 0.3f}, {-3, 2, -3, 2}, 3},
+        TickCase{"LowWindowBothEdges", {0, 0, 0, 0}, 2000, kW, {0.1f, 0.2f, 0.3f}, {-3, 2, -3, 2}, 3},
         // Draw order: lower top, lower left, upper top, upper left.
-        TickCase{"AllFourDrawsInOrder", {0, 0, 0, 0}, 0, {0.1f, 0.2f, 0.3f, 0.4f}, {-3, -4, -3, -4}, 4}),
+        TickCase{"AllFourDrawsInOrder", {0, 0, 0, 0}, 0, kW, {0.1f, 0.2f, 0.3f, 0.4f}, {-3, -4, -3, -4}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MotionTick, StaysWithinOneStepOfItsRangesOverALongRun) {
+struct ScreenCase {
+  const char* name;
+  float height, width;  // twips
+  float across;         // the range across
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class MotionRangeTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(MotionRangeTest, StaysWithinOneStepOfItsRangesOverALongRun) {
+  const ScreenCase& c = GetParam();
   UniformRandom random(12345.678f);
   MotionState s;
-  constexpr float kHeight = 16200;
   float maxLeft = 0;
   for (int tick = 0; tick < 200000; ++tick) {
-    motionTick(s, kHeight, random);
+    motionTick(s, c.height, c.width, random);
     ASSERT_GT(s.top, -kMaxStep);
-    ASSERT_LT(s.top, kHeight - kVerticalMargin + kMaxStep);
+    ASSERT_LT(s.top, c.height - kVerticalMargin + kMaxStep);
     ASSERT_GT(s.left, -kMaxStep);
-    ASSERT_LT(s.left, kHeight + kMaxStep);
+    ASSERT_LT(s.left, c.across + kMaxStep);
     maxLeft = std::max(maxLeft, s.left);
   }
-  EXPECT_GT(maxLeft, kHeight - kMaxStep) << "the display should reach its right limit";
+  EXPECT_GT(maxLeft, c.across - kMaxStep) << "the display should reach its right limit";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MotionRangeTest,
+                         ::testing::Values(ScreenCase{"LandscapeAcrossTheHeight", kH, kW, kH},
+                                           ScreenCase{"PortraitAcrossTheWidth", kPortraitH, kPortraitW, kPortraitW}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniformRandom, DrawsStayInTheHalfOpenUnitRange) {
   UniformRandom random(0.5f);

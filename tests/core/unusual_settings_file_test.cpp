@@ -1,9 +1,12 @@
-// Settings files that are not plain writable files: a named pipe in the file's place, and a
-// file that may be read but not written.
+// Settings files that are not plain writable files: a named pipe in the file's place, a file
+// that may be read but not written, a file-size limit that stops a write part of the way, and a
+// lock held by another process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +15,7 @@
 #include <optional>
 
 #include "core/settings_file.h"
+#include "core/settings_lock.h"
 #include "core/setup_settings.h"
 #include "tests/core/fake_saver_view.h"
 #include "tests/core/settings_bytes.h"
@@ -132,6 +136,106 @@ TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
     EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
   }
   EXPECT_EQ(ReadBytes(path), Settings("2", "x.bmp"));
+}
+
+// A file-size limit (`ulimit -f`) that ends within record 4: the write stops part of the way,
+// which must neither end the program with SIGXFSZ nor leave the record torn.
+class FileSizeLimit : public ::testing::Test {
+ protected:
+  static constexpr rlim_t kLimit = 160;  // bytes: records 1 to 3 and 10 bytes of record 4
+  void SetUp() override { ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0); }
+  // From here on, until the test ends; the test's own files are written before.
+  void Limit() {
+    rlimit limited = before;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  }
+  void TearDown() override { setrlimit(RLIMIT_FSIZE, &before); }
+
+  // The failure that a saver start ends with, after checking that it names the limit.
+  static std::string RunFailure(SettingsFile& settings) {
+    const testing::StartedRun run = testing::startRun(settings);
+    EXPECT_NE(run.ended.find(std::strerror(EFBIG)), std::string::npos) << run.ended;
+    return run.ended;
+  }
+
+  // The failure that operation throws, after checking that it names the limit.
+  static std::optional<SettingsError> FailureOf(const std::function<void()>& operation) {
+    try {
+      operation();
+    } catch (const SettingsError& error) {
+      EXPECT_NE(std::string(error.what()).find(std::strerror(EFBIG)), std::string::npos) << error.what();
+      return error;
+    }
+    return std::nullopt;
+  }
+
+  rlimit before{};
+  testing::TempFolder folder;
+  std::filesystem::path path = folder.path() / "VORL.INI";
+};
+
+TEST_F(FileSizeLimit, TheDefaultsOfAFirstRunFailAtRecordFourAndAddNothingOfIt) {
+  Limit();
+  SettingsFile settings(path);
+  const std::string failure = RunFailure(settings);
+  ASSERT_NE(failure, "") << "the defaults were written past the limit";
+  EXPECT_NE(failure.find("record 4"), std::string::npos) << failure;
+  // Record 3 was written whole before; of record 4 nothing stays.
+  EXPECT_EQ(ReadBytes(path), Concat({Bytes(100, 0), Record("1")}));
+}
+
+TEST_F(FileSizeLimit, ARecordThatCannotBeRewrittenWholeStaysAsItWas) {
+  WriteBytes(path, Settings("4", "missing.bmp"));
+  Limit();
+  SettingsFile settings(path);
+  ASSERT_NE(RunFailure(settings), "");
+  EXPECT_EQ(ReadBytes(path), Settings("1", "missing.bmp"));
+  const auto save = FailureOf([&] {
+    (void)saveSetupChoice(settings, SetupChoice{DisplayKind::LipsClock, "lips.bmp"});
+  });
+  ASSERT_TRUE(save);
+  EXPECT_EQ(ReadBytes(path), Settings("2", "missing.bmp"));
+}
+
+// The lock of another process, which hangs: the saver start gives up after its wait.
+TEST(LockedSettings, ALockHeldByAHungProcessEndsTheWait) {
+  testing::TempFolder folder;
+  const auto path = folder.path() / "VORL.INI";
+  WriteBytes(path, Settings("4", "me.bmp"));
+  int ready[2], hold[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(hold), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    close(hold[1]);
+    // A dialog that saves and hangs halfway: it holds the lock until the test lets it go.
+    SettingsFile settings(path);
+    SettingsLock lock(settings, SettingsLock::Use::Write);
+    settings.open();
+    settings.writeRecord(kModeRecord, "2");
+    char byte = 0;
+    (void)!write(ready[1], &byte, 1);
+    (void)!read(hold[0], &byte, 1);
+    _exit(0);
+  }
+  close(ready[1]);
+  close(hold[0]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  SettingsFile settings(path, kNativeTextCodec, std::chrono::milliseconds(300));
+  const testing::StartedRun locked = testing::startRun(settings, {"me.bmp"});
+  EXPECT_NE(locked.ended.find("locked by another program"), std::string::npos)
+      << "the saver start read past the other process's lock: " << locked.ended;
+  close(hold[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  // Once the other process is gone, the same saver start reads what it left.
+  const testing::StartedRun after = testing::startRun(settings, {"me.bmp"});
+  EXPECT_EQ(after.ended, "");
+  EXPECT_EQ(after.shown, (std::vector<DisplayKind>{DisplayKind::LipsClock}));
 }
 
 }  // namespace

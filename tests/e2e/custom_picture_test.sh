@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # The custom picture display: shown at its natural size, cut at the box, black beyond a smaller
-# picture; a picture that cannot be loaded resets the settings; a settings folder that cannot be
-# made ends with an error box.
+# picture, in the formats people pick (bitmaps, a GIF's first frame, a photo larger than the
+# whole-picture decode limit); a picture that cannot be loaded resets the settings; a settings
+# folder that cannot be made ends with an error box.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
 
+# Whether two colours "R G B" differ by at most a JPEG's rounding in each channel.
+near() {
+  local a b
+  read -r -a a <<<"$1"
+  read -r -a b <<<"$2"
+  local i
+  for i in 0 1 2; do
+    [ $((a[i] - b[i])) -le 24 ] && [ $((b[i] - a[i])) -le 24 ] || return 1
+  done
+}
+
 shows_picture() {
-  local label=$1 picture=$2 expected_box=$3
+  local label=$1 picture=$2 expected_box=$3 compare=${4:-e2e_equal}
   e2e_new_settings
   cp "$picture" "$XDG_CONFIG_HOME/"
   # A relative path with trailing spaces, from the program's working folder.
@@ -21,8 +33,16 @@ shows_picture() {
   read -r w h x y <<<"$box"
   e2e_equal "$label: size on screen" "$w $h" "$expected_box"
   # The picture's own pixels at its top-left and near the cut edge.
-  e2e_equal "$label: top-left pixel" "$(e2e_pixel "$E2E_TMP/shot.png" "$x" "$y")" "255 0 0"
-  e2e_equal "$label: bottom-right pixel" "$(e2e_pixel "$E2E_TMP/shot.png" $((x + w - 1)) $((y + h - 1)))" "0 0 255"
+  local top_left bottom_right
+  top_left=$(e2e_pixel "$E2E_TMP/shot.png" $((x + 2)) $((y + 2)))
+  bottom_right=$(e2e_pixel "$E2E_TMP/shot.png" $((x + w - 1)) $((y + h - 1)))
+  if [ "$compare" = near ]; then
+    e2e_check "$label: top-left pixel ($top_left)" near "$top_left" "255 0 0"
+    e2e_check "$label: bottom-right pixel ($bottom_right)" near "$bottom_right" "0 0 255"
+  else
+    e2e_equal "$label: top-left pixel" "$top_left" "255 0 0"
+    e2e_equal "$label: bottom-right pixel" "$bottom_right" "0 0 255"
+  fi
   e2e_check "$label: settings unchanged" test "$(od -An -v -tx1 "$XDG_CONFIG_HOME/VORL.INI" | tr -d ' \n' | cut -c205-206)" = 34
   vorl_stop_program
 }
@@ -36,6 +56,17 @@ shows_picture "24-bit picture larger than the box" "$E2E_TMP/large24.bmp" "378 2
 /usr/bin/convert -size 120x80 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 9,9' \
   -type Palette -colors 4 BMP3:"$E2E_TMP/small8.bmp"
 shows_picture "8-bit picture smaller than the box" "$E2E_TMP/small8.bmp" "120 80"
+
+# A GIF, whose first frame shows; the second frame never does.
+/usr/bin/convert -size 500x300 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 9,9' \
+  \( -size 500x300 xc:'rgb(0,255,0)' \) -set delay 10 "$E2E_TMP/frames.gif"
+shows_picture "GIF, its first frame" "$E2E_TMP/frames.gif" "378 215"
+
+# A 24-megapixel photo, which decoded whole would pass the 64 MB limit: only its top-left part
+# is decoded and shown.
+/usr/bin/convert -size 6000x4000 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 15,15' \
+  -quality 95 "$E2E_TMP/photo.jpg"
+shows_picture "24-megapixel JPEG" "$E2E_TMP/photo.jpg" "378 215" near
 
 # A missing picture: the defaults are written, and the clock they bring shows in the box's place.
 e2e_new_settings

@@ -72,10 +72,17 @@ for row in "${cases[@]}"; do
   # device pixels; the outer ring lies 3 logical pixels below the surface's top (6, give or take
   # its smoothed edge). Logical places taken as device pixels would end at 39 + 3 + a step, so a
   # top past 46 shows the range is scaled. The speed is drawn at random at each edge and may be
-  # very slow, so the wait is long; it ends as soon as the top gets there.
-  TOPS_SEEN=()
-  e2e_check "$name: the motion reaches the far end of its range" vorl_wait_until 90 top_between 47 87
-  echo "tops seen: ${TOPS_SEEN[*]}"
+  # very slow: a run that is still far from the end after 40 s is started again, with a speed
+  # drawn anew, up to three times.
+  reached=no
+  for attempt in 1 2 3; do
+    TOPS_SEEN=()
+    if vorl_wait_until 40 top_between 47 87; then reached=yes; break; fi
+    echo "attempt $attempt, tops seen: ${TOPS_SEEN[*]}"
+    vorl_stop_program
+    start_clock "$name"
+  done
+  e2e_equal "$name: the motion reaches the far end of its range" "$reached" yes
   # At the near end the top may pass 0 by up to a step (a logical pixel), its ring then at 4,
   # less its smoothed edge.
   TOPS_SEEN=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Settings files and pictures that are not what they should be: a named pipe in the place of
 # either never holds the program up, a settings file that may only be read still starts the
-# saver when it names a mode, and a picture cut short shows black where its data is missing.
+# saver when it names a mode, a file-size limit makes a write fail instead of ending the program,
+# and a picture cut short shows black where its data is missing.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
 
@@ -78,6 +79,20 @@ if mount --bind "$XDG_CONFIG_HOME/VORL.INI" "$XDG_CONFIG_HOME/VORL.INI" &&
 else
   e2e_fail "read-only settings: a read-only bind mount needs the right to mount"
 fi
+
+# A file-size limit (ulimit -f) that ends within record 4: the first run's defaults cannot be
+# written whole. The write fails with its message, no signal ends the program, and nothing of
+# record 4 is left in the file.
+# The limit holds for every file the program writes, its standard error too: that goes through a
+# pipe.
+e2e_new_settings
+prlimit --fsize=160 "$VORL_BIN" /s >/dev/null 2> >(cat >"$E2E_TMP/stderr") &
+VORL_PID=$!
+expect_error_box "a file-size limit within record 4"
+e2e_check "a file-size limit within record 4: the message names the record and the limit" \
+  grep -q "Cannot write record 4 of $XDG_CONFIG_HOME/VORL.INI: File too large" "$E2E_TMP/stderr"
+e2e_equal "a file-size limit within record 4: record 3 whole, nothing of record 4" \
+  "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$( { head -c 100 /dev/zero; e2e_record 1; } | od -An -v -tx1 | tr -d ' \n')"
 
 # A bitmap whose header promises 300 x 200 pixels with three rows of data: those rows, stored
 # first, are the picture's bottom, and everything above them is black, whatever the allocator

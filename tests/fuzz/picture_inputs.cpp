@@ -1,8 +1,15 @@
-// Bitmap files for the picture fuzz target: the test bitmap writer's well-formed pictures of
-// every depth and both run-length codings, and damaged ones; generated inputs change mostly
+// Picture files for the picture fuzz target: the test bitmap writer's well-formed pictures of
+// every depth and both run-length codings, and damaged ones; icon files holding bitmaps; GIF
+// files of one and two frames;
+// JPEG files in one scan and progressive, in colour and grey. Generated inputs change mostly
 // the headers, where one byte decides how the rest is read.
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
 #include "tests/fuzz/fuzz_inputs.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/gif_writer.h"
 
 namespace vorl::fuzz {
 namespace {
@@ -21,6 +28,33 @@ void paletted(BmpLayout& layout) { layout.palette = {0x000000, 0xFF0000, 0x00FF0
 void rle(BmpLayout& layout, std::uint32_t coding) {
   paletted(layout);
   layout.compression = coding;
+}
+
+std::uint8_t gifIndex(int x, int y) { return static_cast<std::uint8_t>((x + 3 * y) % 4); }
+
+Bytes gif(bool twoFrames, bool smallFrame) {
+  testing::GifFrame first = testing::wholeFrame(smallFrame ? 9 : 21, smallFrame ? 5 : 11, gifIndex);
+  if (smallFrame) {
+    first.left = 4;
+    first.top = 3;
+    first.transparent = 2;
+  }
+  std::vector<testing::GifFrame> frames{first};
+  if (twoFrames) frames.push_back(testing::wholeFrame(21, 11, [](int, int) -> std::uint8_t { return 1; }));
+  return testing::writeGif(21, 11, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}, frames, 1);
+}
+
+Bytes jpeg(bool progressive, QImage::Format format) {
+  QImage picture(40, 24, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 6, y * 10, (x * y) % 256));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(picture.convertToFormat(format));
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -49,6 +83,13 @@ std::vector<Bytes> seeds() {
             paletted(s);
             s.colorsUsed = 256;
           }),
+      testing::iconOf(bmp(13, 7, 8, packRows(13, 7, 8, index4), paletted)),
+      testing::iconOf(bmp(17, 9, 32, packRows(17, 9, 32, gradient))),
+      gif(false, false),
+      gif(true, true),
+      jpeg(false, QImage::Format_RGB32),
+      jpeg(true, QImage::Format_RGB32),
+      jpeg(false, QImage::Format_Grayscale8),
   };
 }
 

@@ -77,6 +77,30 @@ BmpBytes packRows(int width, int rows, int bitCount, const std::function<std::ui
   return out;
 }
 
+BmpBytes iconOf(const BmpBytes& picture, bool png) {
+  const auto le32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(picture[at] | picture[at + 1] << 8 | picture[at + 2] << 16 |
+                                      picture[at + 3] << 24);
+  };
+  BmpBytes stored;
+  if (png) {
+    stored = picture;
+  } else {
+    stored.assign(picture.begin() + 14, picture.end());
+    const std::uint32_t width = le32(18), height = le32(22);
+    const std::uint32_t doubled = 2 * height;
+    for (int i = 0; i < 4; ++i) stored[8 + i] = static_cast<std::uint8_t>(doubled >> (8 * i));
+    stored.resize(stored.size() + (width + 31) / 32 * 4 * height, 0);
+  }
+  const auto size = static_cast<std::uint32_t>(stored.size());
+  BmpBytes icon = {0, 0, 1, 0, 1, 0,  // an icon file of one picture
+                   0, 0, 0, 0, 1, 0, 32, 0};
+  for (int i = 0; i < 4; ++i) icon.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
+  icon.insert(icon.end(), {22, 0, 0, 0});  // where the picture starts
+  icon.insert(icon.end(), stored.begin(), stored.end());
+  return icon;
+}
+
 std::uint32_t gradient(int x, int row) {
   return 0x404040u | static_cast<std::uint32_t>((x * 7 % 192) << 16 | (row * 5 % 192) << 8 | ((x + row) % 192));
 }

@@ -1,4 +1,4 @@
-// A bitmap file writer for tests: well-formed files, and damaged ones whose header may lie.
+// A bitmap file writer for tests: well-formed files, damaged ones whose header may lie, and icon files holding them.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,11 @@ BmpBytes bmp(std::int32_t width, std::int32_t height, std::uint16_t bitCount, Bm
 // Uncompressed rows as stored (each padded to four bytes): value(x, row) is a palette index for
 // bitCount 1, 4 and 8, and 0xRRGGBB for 24 and 32. Row 0 is the first row in the file.
 BmpBytes packRows(int width, int rows, int bitCount, const std::function<std::uint32_t(int, int)>& value);
+
+// An icon file whose one picture is the bitmap file's, as icons store it: without the file
+// header, the height doubled, and a mask of as many rows after the colour rows (all zeros:
+// opaque). With png, the picture is the PNG file as it is.
+BmpBytes iconOf(const BmpBytes& picture, bool png = false);
 
 // A gradient that gives every pixel of a small picture a colour of its own, never black.
 std::uint32_t gradient(int x, int row);

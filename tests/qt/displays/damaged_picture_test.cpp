@@ -1,5 +1,5 @@
-// The custom picture loader over damaged bitmaps that may be refused or shown: when shown,
-// only with pixels the file decides.
+// The custom picture loader over damaged bitmaps, GIF files and JPEG files that may be refused or
+// shown: when shown, only with pixels the file decides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/qt/displays/picture_loader_fixture.h"
+#include "tests/support/gif_writer.h"
 
 namespace vorl {
 namespace {
@@ -15,8 +16,12 @@ namespace {
 using testing::bmp;
 using testing::BmpBytes;
 using testing::BmpLayout;
+using testing::GifFrame;
 using testing::gradient;
+using testing::iconOf;
+using testing::Jpeg;
 using testing::kPalette;
+using testing::Noise;
 using testing::packRows;
 using testing::Paletted;
 using testing::PaletteIndex;
@@ -28,7 +33,7 @@ using testing::Rle8;
 struct DamagedCase {
   const char* name;
   std::function<BmpBytes()> file;
-  bool paletted;  // when shown, every pixel is black or a colour of kPalette
+  bool paletted;  // when shown, every pixel is black, transparent or a colour of kPalette
 };
 
 void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
@@ -44,6 +49,41 @@ BmpBytes Plain8(const std::function<void(BmpLayout&)>& lie) {
     Paletted(layout);
     lie(layout);
   });
+}
+
+std::uint8_t GifStripes(int x, int y) { return static_cast<std::uint8_t>((x + y / 2) % 4); }
+
+// A GIF of kPalette: a 300 x 200 screen and one frame, changed by damage.
+BmpBytes DamagedGif(const std::function<void(GifFrame&)>& damage = {}, int width = 300, int height = 200) {
+  GifFrame frame = testing::wholeFrame(300, 200, GifStripes);
+  if (damage) damage(frame);
+  return testing::writeGif(width, height, kPalette, {frame});
+}
+
+BmpBytes Cut(BmpBytes bytes, std::size_t keep) {
+  bytes.resize(std::min(keep, bytes.size()));
+  return bytes;
+}
+
+// Bytes from the middle on changed, as a damaged copy has them.
+BmpBytes Scrambled(BmpBytes bytes) {
+  for (std::size_t i = bytes.size() / 2; i < bytes.size(); i += 7)
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] * 31 + 7);
+  return bytes;
+}
+
+BmpBytes Icon8(const std::function<void(BmpLayout&)>& lie = {}) {
+  return iconOf(bmp(30, 20, 8, packRows(30, 20, 8, PaletteIndex), [&](BmpLayout& layout) {
+    Paletted(layout);
+    if (lie) lie(layout);
+  }));
+}
+
+// The icon file's directory changed: byte at changed to value.
+BmpBytes IconWith(std::size_t at, std::uint8_t value) {
+  BmpBytes icon = Icon8();
+  icon[at] = value;
+  return icon;
 }
 
 const DamagedCase kDamagedCases[] = {
@@ -101,6 +141,34 @@ const DamagedCase kDamagedCases[] = {
      },
      false},
     {"UnknownCompression", [] { return Plain8([](BmpLayout& layout) { layout.compression = 9; }); }, true},
+    {"GifCutInTheImageData", [] { return Cut(DamagedGif(), 20000); }, true},
+    {"GifCutInTheColourTable", [] { return Cut(DamagedGif(), 20); }, true},
+    {"GifWithoutItsTrailer", [] { return Cut(DamagedGif(), DamagedGif().size() - 1); }, true},
+    {"GifScrambledData", [] { return Scrambled(DamagedGif()); }, true},
+    {"GifFrameBeyondTheScreen",
+     [] {
+       return DamagedGif([](GifFrame& frame) {
+         frame.left = 250;
+         frame.top = 150;
+       });
+     },
+     true},
+    {"GifFrameWithTransparency", [] { return DamagedGif([](GifFrame& frame) { frame.transparent = 1; }); }, true},
+    {"GifScreenOfZeroSize", [] { return DamagedGif({}, 0, 0); }, true},
+    {"GifScreenFarLargerThanItsFrame", [] { return DamagedGif({}, 65535, 65535); }, true},
+    // The icon reader leaves the pixels of a bit count it does not read as the allocator gave them.
+    {"IconOfAnUnreadBitCount", [] { return Icon8([](BmpLayout& layout) { layout.bitCount = 2; }); }, true},
+    {"IconCutInItsColourRows", [] { return Cut(Icon8(), 22 + 40 + 16 + 300); }, true},
+    {"IconCutInItsPalette", [] { return Cut(Icon8(), 22 + 40 + 6); }, true},
+    {"IconOfNoPictures", [] { return IconWith(4, 0); }, true},
+    {"IconPicturePastTheEnd", [] { return IconWith(21, 0x7F); }, true},
+    {"IconPictureLongerThanTheFile", [] { return IconWith(17, 0x7F); }, true},
+    {"IconWithAnOddHeight", [] { return IconWith(22 + 8, 41); }, true},
+    {"JpegCutInTheScan", [] { return Cut(Jpeg(Noise(600, 400)), 20000); }, false},
+    {"ProgressiveJpegCutInTheScans", [] { return Cut(Jpeg(Noise(600, 400), true), 40000); }, false},
+    {"JpegScrambledScan", [] { return Scrambled(Jpeg(Noise(600, 400))); }, false},
+    {"ProgressiveJpegScrambledScans", [] { return Scrambled(Jpeg(Noise(600, 400), true)); }, false},
+    {"JpegCutInItsHeaders", [] { return Cut(Jpeg(Noise(600, 400)), 300); }, false},
 };
 
 class DamagedPictures : public PictureLoaderTest, public ::testing::WithParamInterface<DamagedCase> {};
@@ -111,12 +179,13 @@ TEST_P(DamagedPictures, AreRefusedOrShowOnlyDefinedPixels) {
   for (int y = 0; y < shown->height(); ++y)
     for (int x = 0; x < shown->width(); ++x) {
       const QRgb pixel = shown->pixel(x, y) & 0xFFFFFF;
-      ASSERT_TRUE(pixel == 0 || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
+      const bool transparent = qAlpha(shown->pixel(x, y)) == 0;
+      ASSERT_TRUE(pixel == 0 || transparent || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
           << "colour " << std::hex << pixel << " at " << std::dec << x << ", " << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bitmaps, DamagedPictures, ::testing::ValuesIn(kDamagedCases),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPictures, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace vorl

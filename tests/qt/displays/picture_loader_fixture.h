@@ -1,9 +1,12 @@
-// What the picture loader tests share: the box, a palette, bitmap layout helpers and a fixture
-// that loads a file twice with memory filled differently before each load.
+// What the picture loader tests share: the box, a palette, bitmap layout helpers, JPEG files made
+// by the toolkit, and a fixture that loads a file twice with memory filled differently before
+// each load.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +34,35 @@ inline void Rle4(BmpLayout& layout) {
 
 inline std::uint32_t PaletteIndex(int x, int row) { return static_cast<std::uint32_t>((x + row) % 4); }
 
+// The bytes of a JPEG file the toolkit writes for picture.
+inline BmpBytes Jpeg(const QImage& picture, bool progressive = false, int quality = 90) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(quality);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
+  return BmpBytes(bytes.begin(), bytes.end());
+}
+
+// A picture of noise, which a JPEG keeps in every detail that a decode must give back alike.
+inline QImage Noise(int width, int height, QImage::Format format = QImage::Format_RGB32) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      picture.setPixel(x, y, 0xFF000000 | (seed >> 8));
+    }
+  return picture.convertToFormat(format);
+}
+
 class PictureLoaderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { keepLargeBlocksOnTheHeap(); }
 
+  // The name says nothing of the kind of picture: the readers go by the bytes.
   std::string Write(const BmpBytes& bytes) {
     const std::filesystem::path path = folder.path() / "picture.bmp";
     WriteBytes(path, Bytes(bytes.begin(), bytes.end()));

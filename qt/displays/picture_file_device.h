@@ -1,0 +1,49 @@
+// A picture file as the image readers see it: made-up bytes in front, a stretch of the file, a tail of one byte, read
+// up to a limit.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <cstdint>
+
+#include "core/platform/file.h"
+
+namespace vorl {
+
+// What a reader is given to decode: usually the whole file; for a picture held inside another
+// file (an icon's bitmap), a stretch of it with a header made for it in front.
+struct PictureBytes {
+  QByteArray front;         // made-up bytes before the file's own
+  std::uint64_t start = 0;  // where the stretch of the file begins
+  std::uint64_t length = 0;
+};
+
+// The readers take the file through this device and never open it themselves, because the
+// platform's open refuses anything but a regular file without blocking (a named pipe would hold
+// a reader forever). Only what a reader asks for is read, so a large photo costs only the part
+// that is decoded. After the stretch come tailBytes bytes of tailFill; past them the device
+// ends. A read beyond readLimit bytes fails, and failedPastLimit() says so.
+class PictureFileDevice final : public QIODevice {
+ public:
+  PictureFileDevice(platform::File& file, const PictureBytes& bytes, qint64 tailBytes, char tailFill, qint64 readLimit);
+
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return front_.size() + length_ + tailBytes_; }
+  bool failedPastLimit() const { return failedPastLimit_; }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  platform::File& file_;
+  QByteArray front_;
+  std::uint64_t start_;
+  qint64 length_;
+  qint64 tailBytes_;
+  char tailFill_;
+  qint64 readLimit_;
+  bool failedPastLimit_ = false;
+};
+
+}  // namespace vorl
