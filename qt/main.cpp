@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/command_line.h"
 #include "core/end_program.h"
@@ -18,6 +19,7 @@
 #include "qt/common/toolkit_messages.h"
 #include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
+#include "qt/wayland/wayland_saver.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ bool isSet(const char* name) {
 int main(int argc, char** argv) {
   // Decided before any connection to the window system, so that an unknown switch ends
   // silently even where there is no display.
-  const vorl::RunKind kind = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::Run run = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::RunKind kind = run.kind;
   if (kind == vorl::RunKind::End) return 0;
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
@@ -49,14 +52,24 @@ int main(int argc, char** argv) {
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  // The saver draws into shared memory only. On Wayland the toolkit would also load the GL
-  // stack for buffers it never uses: some 45 MB of memory.
-  if (kind == vorl::RunKind::Saver && !isSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", vorl::kSharedMemoryOnlyBufferIntegration);
+  // The toolkit's harmless messages are dropped from here on, the saver's own run on Wayland
+  // included.
+  vorl::quietHarmlessToolkitMessages();
+  // On Wayland the saver speaks to the compositor itself; the toolkit's Wayland plugin serves the
+  // setup dialog, the failure box, and the saver only where the compositor offers too little.
+  if (kind == vorl::RunKind::Saver && !run.window && vorl::wantsWaylandSaver()) {
+    std::string failure;
+    if (vorl::runWaylandSaver(argc, argv, failure)) {
+      QApplication app(argc, argv);
+      vorl::reportFailureAndEnd(failure);
+    }
+  }
+  // A window to draw into is an X window, also in a Wayland session.
+  const auto host = run.window ? run.window : vorl::parseWindowId(qgetenv("XSCREENSAVER_WINDOW").toStdString());
+  if (kind == vorl::RunKind::Saver && host && !isSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();
-  vorl::quietHarmlessToolkitMessages();
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
@@ -84,9 +97,12 @@ int main(int argc, char** argv) {
   // The screen is covered before the settings are read, so that nothing the start waits for (a
   // lock another program holds, a file that does not answer) keeps the desktop in view: the
   // start comes once the event loop has sent the windows to the screen. A screen-saver daemon
-  // that runs the saver names the window to draw into instead; it stops the run.
-  const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString());
-  if (!host || !view.drawInto(*host)) view.followScreens();
+  // that runs the saver names the window to draw into instead, in the environment or (for a
+  // settings program's preview) on the command line; it stops the run. A preview whose window is
+  // gone has nothing to show.
+  const bool drawsIntoHost = host && view.drawInto(*host);
+  if (run.window && !drawsIntoHost) return 0;
+  if (!drawsIntoHost) view.followScreens();
   QTimer::singleShot(0, &view, [&session] { session.start(); });
   return app.exec();
 }

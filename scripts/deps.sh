@@ -1,25 +1,27 @@
 # Sourced by the scripts that build, test and package: the Debian packages each needs, and
 # vorl_install_missing, which runs `apt-get update` once and installs only what is missing.
 
-# Building and running the program (scripts/run): the compiler and CMake, Qt with its private
-# headers (the Wayland surface) and the X and Wayland client libraries the front end calls
-# itself, the Wayland platform, the dialog's font, and for a machine without a display an Xvfb,
+# Building and running the program (scripts/run): the compiler and CMake, Qt, the X and Wayland
+# client libraries the front end calls itself (with wayland-scanner and the protocols' files, and
+# xkbcommon for the keys), Qt's Wayland platform for the dialog, the dialog's font, and for a machine without a display an Xvfb,
 # xdotool to park the pointer and ImageMagick's import for the screenshot.
 VORL_RUN_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-private-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev
-  libwayland-dev libfontconfig-dev qt6-wayland
+  qt6-base-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libfontconfig-dev qt6-wayland
   fonts-liberation2
   xvfb xdotool imagemagick
 )
 
 # What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
-# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, strace to slow the
-# settings file's reads and writes in a race, FUSE for a file whose reads never answer, Wine for
-# the Windows build's tests.
+# end-to-end tests' helpers and X tools, Xephyr and weston as other screens, the desktops the
+# saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver),
+# strace to slow the settings file's reads and writes in a race, FUSE for a file whose reads never
+# answer, Wine for the Windows build's tests.
 VORL_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev
+  libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev libxfixes3
   x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace fuse3 libfuse3-dev
+  openbox tint2 i3 sway foot grim wtype xscreensaver
   wine wine64
 )
 

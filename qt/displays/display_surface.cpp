@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "qt/common/draw_list_painter.h"
-#include "qt/displays/child_window_surface.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -88,16 +87,6 @@ void DisplaySurface::makeServerSide(std::uint32_t parent) {
   if (native_) return;
   native_ = X11Surface::create(parent, QRect(position_.x, position_.y, picture_.width(), picture_.height()));
   if (!native_) return;
-  native_->setPicture(picture_, {});
-  native_->setShown(true);
-  setVisible(false);
-}
-
-void DisplaySurface::makeChildWindow() {
-  if (native_ || !parentWidget()->window()->windowHandle()) return;
-  // The toolkit scales a window of its own: it is placed in logical pixels and shows the picture
-  // at its logical size.
-  native_ = std::make_unique<ChildWindowSurface>(parentWidget()->window()->windowHandle(), logicalGeometry(), ratio_);
   native_->setPicture(picture_, {});
   native_->setShown(true);
   setVisible(false);

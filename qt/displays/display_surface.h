@@ -16,8 +16,8 @@ class NativeSurface;
 class PictureStore;
 
 // Holds the display's picture in device pixels and renders the drawing commands into it. On X11
-// the X server holds the picture and moves the surface itself (X11Surface); on Wayland a child
-// window is a surface of its own to the compositor (ChildWindowSurface); elsewhere Qt paints it.
+// the X server holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints
+// it. (The saver on Wayland has a front end of its own, qt/wayland/.)
 // Mouse input over the surface is taken here, so that it never reaches the window behind it.
 class DisplaySurface final : public QWidget {
  public:
@@ -40,8 +40,6 @@ class DisplaySurface final : public QWidget {
   // Hands the surface to the X server as a child of the X window parent, for a window that
   // X11Surface::canHold; positions are then the parent's device pixels.
   void makeServerSide(std::uint32_t parent);
-  // Hands the surface to the compositor as a child window of the window.
-  void makeChildWindow();
 
   // What it shows now, in device pixels.
   const QImage& picture() const { return picture_; }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHiddenMotionBatchMs = 1000;
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 PixelPoint relativeTo(PixelPoint at, const PixelRect& origin) { return {at.x - origin.left, at.y - origin.top}; }
 
@@ -124,8 +123,6 @@ void QtSaverView::placeSurface(DisplayKind kind, Shown& shown) {
     shown.surface->makeServerSide(host_);
   else if (window->serverHoldsDisplays())
     shown.surface->makeServerSide(static_cast<std::uint32_t>(window->winId()));
-  else if (onWayland())
-    shown.surface->makeChildWindow();
   if (!before.isNull()) shown.surface->restore(before);
   // Each display lies in front of those shown before it.
   shown.surface->raiseAbove();

@@ -24,14 +24,15 @@ if(checked EQUAL 0)
 endif()
 
 # Each Qt folder and the folders it may include besides the core and itself: what the others
-# share, then the window systems, then the displays, then the saver and the dialog on top.
+# share, then X11, then the displays, then the saver's two front ends (the toolkit's windows,
+# and the saver's own Wayland client) and the dialog on top.
 if(QT)
   set(allowed_common "")
   set(allowed_x11 "common")
-  set(allowed_wayland "common")
-  set(allowed_displays "common|x11|wayland")
+  set(allowed_wayland "common|displays")
+  set(allowed_displays "common|x11")
   set(allowed_setup "common")
-  set(allowed_saver "common|x11|wayland|displays")
+  set(allowed_saver "common|x11|displays")
   file(GLOB_RECURSE qt_sources RELATIVE ${QT} ${QT}/*.h ${QT}/*.cpp)
   foreach(source ${qt_sources})
     if(NOT source MATCHES "^([a-z0-9]+)/")

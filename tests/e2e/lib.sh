@@ -204,3 +204,29 @@ e2e_drop_host_window() {
   eval "exec ${HOST[1]}>&-"
   wait "$pid" 2>/dev/null
 }
+
+# Whether the pointer shows nothing where it is now: every pixel of the cursor the server draws
+# (XFixes' cursor image) is transparent.
+e2e_pointer_invisible() {
+  python3 - <<'PY'
+import ctypes, sys
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+fixes = ctypes.cdll.LoadLibrary("libXfixes.so.3")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+fixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+image = fixes.XFixesGetCursorImage(display)
+if not image:
+    sys.exit(2)
+c = image.contents
+visible = any((c.pixels[i] >> 24) & 0xFF for i in range(c.width * c.height))
+sys.exit(1 if visible else 0)
+PY
+}
