@@ -1,35 +1,45 @@
-// One dial redraw of the analog clock: what the display does once a second, off screen.
+// One dial redraw of the analog clock: what the saver does once a second, off screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QWidget>
 
-#include "qt/displays/analog_clock_display.h"
+#include "core/displays/analog_clock.h"
+#include "qt/common/draw_list_painter.h"
+#include "qt/common/picture_store.h"
 
 namespace {
 
-void BM_AnalogClockDrawHands(benchmark::State& state) {
-  QWidget window;
-  vorl::AnalogClockDisplay clock(&window);
-  vorl::ClockTime time{10, 8, 0};
+// A tick on a new second: the display's drawing, rendered inside the dial's area only.
+void BM_AnalogClockDialRedraw(benchmark::State& state) {
+  const vorl::PictureStore pictures;
+  QImage face(174, 165, QImage::Format_RGB32);
+  vorl::AnalogClock clock;
+  int second = 1;
   for (auto _ : state) {
-    time.second = static_cast<std::int16_t>((time.second + 1) % 60);
-    clock.drawHands(time);
-    benchmark::DoNotOptimize(clock.picture().constBits());
+    second = (second + 1) % 60;
+    const std::optional<vorl::PixelRect> changed = clock.tick({10, 8, second, 0});
+    vorl::DrawList list;
+    clock.draw(list, 1);
+    vorl::paintDrawList(face, list, *changed, pictures);
+    benchmark::DoNotOptimize(face.constBits());
   }
 }
-BENCHMARK(BM_AnalogClockDrawHands);
+BENCHMARK(BM_AnalogClockDialRedraw);
 
-// Making the display: the face drawn once before the first frame.
-void BM_AnalogClockConstruct(benchmark::State& state) {
-  QWidget window;
+// The face drawn whole, as before the first frame.
+void BM_AnalogClockWhole(benchmark::State& state) {
+  const vorl::PictureStore pictures;
+  QImage face(174, 165, QImage::Format_RGB32);
+  const vorl::AnalogClock clock;
   for (auto _ : state) {
-    vorl::AnalogClockDisplay clock(&window);
-    benchmark::DoNotOptimize(clock.picture().constBits());
+    vorl::DrawList list;
+    clock.draw(list, 1);
+    vorl::paintDrawList(face, list, {0, 0, 174, 165}, pictures);
+    benchmark::DoNotOptimize(face.constBits());
   }
 }
-BENCHMARK(BM_AnalogClockConstruct);
+BENCHMARK(BM_AnalogClockWhole);
 
 }  // namespace
 

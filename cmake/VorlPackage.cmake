@@ -1,6 +1,6 @@
 # The Debian package, made by CPack from the install rules of VorlInstall.cmake; scripts/package
 # builds it. The dependencies are what dpkg-shlibdeps finds the binary linked against, plus the
-# font the setup dialog loads from its file.
+# font the setup dialog loads from its file; the toolkit's Wayland plugin is recommended.
 set(VORL_PACKAGE_MAINTAINER "Vorl maintainers <maintainers@users.noreply.c-seed-3811f03d.example>"
   CACHE STRING "The Maintainer field of the Debian package")
 
@@ -22,6 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Recommended, not required: the saver speaks to a Wayland compositor itself (libwayland-client,
+# which the libraries' dependencies bring), but the setup dialog and the error box are Qt windows,
+# and Qt shows them on Wayland only through this plugin. Without it they open through Xwayland,
+# and where there is no X server they cannot open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xautolock | xscreensaver")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[screen saver with clocks, a logo or a picture of your own

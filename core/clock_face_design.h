@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "core/clock_hands.h"
+#include "core/palette.h"
 #include "core/twips.h"
 
 namespace vorl {
 
 // The dial within the face, in twips; the face's own box is the clock's place in the saver window
-// (core/saver_design.h).
+// (core/display_table.h).
 inline constexpr TwipsRect kDialTwips{585, 480, 1455, 1395};
 
 // The dial's user coordinates run from (-1.5, -1.5) to (1.5, 1.5).

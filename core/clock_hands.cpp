@@ -1,59 +1,49 @@
 #include "core/clock_hands.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vorl {
 namespace {
 
-const double TwoPi = 8 * std::atan(1.0);
-const double QuarterTurn = TwoPi / 4;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kQuarterTurn = kTwoPi / 4;
 
-UserPoint HandEnd(double length, double angle) {
+UserPoint handEnd(double length, double angle) {
   return {static_cast<float>(length * std::cos(angle)), static_cast<float>(length * std::sin(angle))};
 }
 
 }  // namespace
-
-Rgb paletteColor(int number) {
-  static constexpr std::array<Rgb, 16> kPalette{{
-      {0, 0, 0},
-      {0, 0, 128},
-      {0, 128, 0},
-      {0, 128, 128},
-      {128, 0, 0},
-      {128, 0, 128},
-      {128, 128, 0},
-      {192, 192, 192},
-      {128, 128, 128},
-      {0, 0, 255},
-      {0, 255, 0},
-      {0, 255, 255},
-      {255, 0, 0},
-      {255, 0, 255},
-      {255, 255, 0},
-      {255, 255, 255},
-  }};
-  return kPalette[static_cast<std::size_t>(number) & 15];
-}
 
 HandEnds handEnds(const ClockTime& t) {
   // The fractional values are single precision, the angles double, as the clocks always drew them.
   const float hourValue = static_cast<float>(t.hour) + static_cast<float>(t.minute) / 60.0f;
   const float minuteValue = static_cast<float>(t.minute) + static_cast<float>(t.second) / 60.0f;
   const double secondValue = t.second;
-  const double hourAngle = hourValue * TwoPi / 12 - QuarterTurn;
-  const double minuteAngle = minuteValue * TwoPi / 60 - QuarterTurn;
-  const double secondAngle = secondValue * TwoPi / 60 - QuarterTurn;
-  return {HandEnd(kMinuteLength, minuteAngle), HandEnd(kHourLength, hourAngle), HandEnd(kSecondLength, secondAngle)};
+  const double hourAngle = hourValue * kTwoPi / 12 - kQuarterTurn;
+  const double minuteAngle = minuteValue * kTwoPi / 60 - kQuarterTurn;
+  const double secondAngle = secondValue * kTwoPi / 60 - kQuarterTurn;
+  return {handEnd(kMinuteLength, minuteAngle), handEnd(kHourLength, hourAngle), handEnd(kSecondLength, secondAngle)};
 }
 
 std::array<HandStroke, 3> handStrokes(const ClockTime& time, const ClockStyle& s) {
   const HandEnds ends = handEnds(time);
   return {{
-      {ends.minute, s.handWidth, paletteColor(s.minuteColor)},
-      {ends.hour, s.handWidth, paletteColor(s.hourColor)},
-      {ends.second, s.secondWidth, paletteColor(s.secondColor)},
+      {ends.minute, s.handWidth, paletteColour(s.minuteColour)},
+      {ends.hour, s.handWidth, paletteColour(s.hourColour)},
+      {ends.second, s.secondWidth, paletteColour(s.secondColour)},
   }};
+}
+
+void drawHands(DrawList& out, const RectF& face, double halfExtent, const ClockTime& time, const ClockStyle& style,
+               double ratio) {
+  // Each axis is fitted on its own, so on a surface wider than it is tall the same hand is longer
+  // across than up and down; the line widths stay in pixels whatever that scale.
+  const PointF centre{face.left + face.width / 2, face.top + face.height / 2};
+  const double unitX = face.width / (2 * halfExtent), unitY = face.height / (2 * halfExtent);
+  for (const HandStroke& stroke : handStrokes(time, style))
+    out.push_back(DrawLine{
+        centre, {centre.x + stroke.to.x * unitX, centre.y + stroke.to.y * unitY}, stroke.width * ratio, stroke.colour});
 }
 
 std::optional<ClockTime> clockTickDue(std::int16_t& slot, const TimeOfDay& now) {

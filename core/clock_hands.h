@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/drawing.h"
+#include "core/palette.h"
 #include "core/time_of_day.h"
 
 namespace vorl {
@@ -15,25 +17,11 @@ inline constexpr double kHourLength = 0.9;
 inline constexpr double kMinuteLength = 1.25;
 inline constexpr double kSecondLength = 1.75;
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Numbers of the standard 16-colour palette that the clocks use.
-inline constexpr int kBlack = 0;
-inline constexpr int kLightGrey = 7;
-inline constexpr int kDarkGrey = 8;
-inline constexpr int kLightRed = 12;
-inline constexpr int kWhite = 15;
-
-// The standard 16-colour palette.
-Rgb paletteColor(int number);
-
 struct ClockTime {
   std::int16_t hour = 0;  // 0 to 23, never reduced to 0 to 11
   std::int16_t minute = 0;
   std::int16_t second = 0;
+  friend bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
 struct UserPoint {
@@ -46,23 +34,29 @@ struct HandEnds {
 
 HandEnds handEnds(const ClockTime& time);
 
-// One clock's drawing values: the surface's line widths in pixels and its palette numbers.
+// One clock's drawing values: line widths in logical pixels and palette numbers.
 struct ClockStyle {
   int handWidth = 0;  // minute and hour hand
-  int minuteColor = 0;
-  int hourColor = 0;
+  int minuteColour = 0;
+  int hourColour = 0;
   int secondWidth = 0;
-  int secondColor = 0;
+  int secondColour = 0;
 };
 
 struct HandStroke {
   UserPoint to;  // every hand starts at (0, 0)
   int width = 0;
-  Rgb color;
+  Rgb colour;
 };
 
 // The three strokes in drawing order: minute, hour, then second hand on top.
 std::array<HandStroke, 3> handStrokes(const ClockTime& time, const ClockStyle& style);
+
+// The three hands as lines on a clock surface whose user coordinates run from (-halfExtent,
+// -halfExtent) at the top-left of face to (halfExtent, halfExtent) at its bottom-right, each axis
+// fitted on its own; face is in device pixels, the widths are logical pixels at the ratio.
+void drawHands(DrawList& out, const RectF& face, double halfExtent, const ClockTime& time, const ClockStyle& style,
+               double ratio);
 
 // The once-per-second rule. When the second differs from the one in the clock's slot, stores it
 // and returns the time to draw; otherwise returns nothing and nothing is to be drawn.

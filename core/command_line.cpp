@@ -1,6 +1,26 @@
 #include "core/command_line.h"
 
+#include "core/window_id.h"
+
 namespace vorl {
+namespace {
+
+constexpr std::string_view kWindowSwitch = "--window-id ";
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The id as xscreensaver writes it ("0x%X"): the prefix and at least one hexadecimal digit,
+// nothing before or after.
+std::optional<std::uint32_t> windowOfSwitch(std::string_view text) {
+  if (!text.starts_with(kWindowSwitch)) return std::nullopt;
+  const std::string_view id = text.substr(kWindowSwitch.size());
+  if (id.size() < 3 || id[0] != '0' || id[1] != 'x') return std::nullopt;
+  for (const char c : id.substr(2))
+    if (!isHexDigit(c)) return std::nullopt;
+  return parseWindowId(id);
+}
+
+}  // namespace
 
 std::string argumentText(int argc, const char* const* argv) {
   std::string text;
@@ -11,10 +31,12 @@ std::string argumentText(int argc, const char* const* argv) {
   return text;
 }
 
-RunKind dispatch(std::string_view text) {
-  if (text == "/c") return RunKind::Configure;
-  if (text == "/s") return RunKind::Saver;
-  return RunKind::End;
+Run dispatch(std::string_view text) {
+  if (text == "/c") return {RunKind::Configure, std::nullopt};
+  if (text == "/s") return {RunKind::Saver, std::nullopt};
+  if (text.starts_with("/s ")) text.remove_prefix(3);
+  if (const auto window = windowOfSwitch(text)) return {RunKind::Saver, window};
+  return {RunKind::End, std::nullopt};
 }
 
 }  // namespace vorl

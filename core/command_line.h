@@ -1,6 +1,8 @@
 // The command-line dispatch: which kind of run the argument text asks for.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +14,21 @@ enum class RunKind {
   End,        // anything else: end at once, silently
 };
 
+// The run and, for a saver run into a window made by someone else, that window's X id.
+struct Run {
+  RunKind kind = RunKind::End;
+  std::optional<std::uint32_t> window;
+  friend bool operator==(const Run&, const Run&) = default;
+};
+
 // The arguments after the program's name, joined with one blank, untrimmed.
 std::string argumentText(int argc, const char* const* argv);
 
-// Compares the whole text exactly, case and blanks significant.
-RunKind dispatch(std::string_view text);
+// Compares the whole text exactly, case and blanks significant: "/c" and "/s". Besides them,
+// xscreensaver's settings program runs its preview by appending "--window-id 0x<hex id>" to the
+// saver's command, which is "/s" or nothing: "/s --window-id 0x2A00007" and
+// "--window-id 0x2A00007" are saver runs into that window, and only with a nonzero id in exactly
+// that form. Everything else ends.
+Run dispatch(std::string_view text);
 
 }  // namespace vorl

@@ -22,9 +22,14 @@ std::optional<DesktopLayout> desktopLayout(const std::vector<PixelRect>& screens
     if (hasArea(s)) cover = cover ? unite(*cover, s) : s;
   if (!cover) return std::nullopt;
   const bool primaryUsable = primary < screens.size() && hasArea(screens[primary]);
-  const PixelRect& main =
-      primaryUsable ? screens[primary] : *std::find_if(screens.begin(), screens.end(), hasArea);
-  return DesktopLayout{*cover, {main.left - cover->left, main.top - cover->top, main.width, main.height}};
+  const PixelRect& main = primaryUsable ? screens[primary] : *std::find_if(screens.begin(), screens.end(), hasArea);
+  const auto relative = [&](const PixelRect& s) {
+    return PixelRect{s.left - cover->left, s.top - cover->top, s.width, s.height};
+  };
+  DesktopLayout layout{*cover, relative(main), {}};
+  for (const PixelRect& s : screens)
+    if (hasArea(s)) layout.screens.push_back(relative(s));
+  return layout;
 }
 
 }  // namespace vorl

@@ -9,12 +9,14 @@
 
 namespace vorl {
 
-// The black window covers every screen: the smallest rectangle holding them all, in the
-// desktop's pixels. The display drifts over the primary screen only, so the motion's height is
-// that screen's; drift is the primary screen in the window's own coordinates.
+// The saver covers every screen: cover is the smallest rectangle holding them all, in the
+// desktop's pixels, and screens are the screens themselves (those with an area, in the order
+// given) relative to cover's top-left corner. The display drifts over the primary screen only,
+// so the motion's range is that screen's; drift is the primary screen relative to cover.
 struct DesktopLayout {
   PixelRect cover;
   PixelRect drift;
+  std::vector<PixelRect> screens;
   friend bool operator==(const DesktopLayout&, const DesktopLayout&) = default;
 };
 

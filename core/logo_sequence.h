@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace vorl {
+#include "core/pictures.h"
 
-inline constexpr int kLogoFrames = 5;
+namespace vorl {
 
 struct LogoState {
   std::int16_t frame = 0;  // the frame the next tick shows

@@ -1,20 +1,16 @@
-// The setup dialog's open-file component: a filter text, a filter index and the file chosen last.
+// The setup dialog's open-file component: it remembers the file chosen last.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include "core/file_filter.h"
 
 namespace vorl {
 
-// What an open-file dialog is asked to show.
+// What an open-file dialog is asked to show. Its filter is always kBrowseFilterName with
+// kBrowseFilterPattern (core/setup_layout.h).
 struct OpenFileRequest {
-  std::vector<FileFilter> filters;
-  int selectedFilter = 0;  // index into filters, from 0
-  std::string fileName;    // the file chosen last, where the dialog starts; may be empty
+  std::string fileName;  // the file chosen last, where the dialog starts; may be empty
 };
 
 // The seam between the component and what it shows: shows a modal open-file dialog and returns
@@ -25,14 +21,12 @@ class OpenFileChooser {
   virtual std::optional<std::string> chooseFile(const OpenFileRequest& request) = 0;
 };
 
-// The open-file component: set filter and filterIndex, call showOpen, read fileName. A cancel
-// raises no error and leaves fileName as it was, so it keeps the file chosen last.
+// Call showOpen, then read fileName. A cancel raises no error and leaves fileName as it was, so
+// it keeps the file chosen last.
 class OpenFileDialog {
  public:
   explicit OpenFileDialog(std::unique_ptr<OpenFileChooser> chooser) : chooser_(std::move(chooser)) {}
 
-  std::string filter;   // "description|pattern|...", see parseFilter
-  int filterIndex = 0;  // the entry shown first, counted from 1; out of range means the first
   std::string fileName;
 
   // Shows the dialog and returns when the user has closed it.

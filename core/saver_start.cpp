@@ -1,44 +1,25 @@
 #include "core/saver_start.h"
 
+#include "core/text_trim.h"
+
 namespace vorl {
 
-std::string trimTrailingSpaces(std::string text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
-}
-
-void startPass(SettingsFile& settings, SaverDisplays& displays) {
+SaverChoice readSaverChoice(SettingsFile& settings) {
   settings.checkExists();
   settings.open();
   const std::string path = settings.readRecord(kPictureRecord);
   const std::string code = settings.readRecord(kModeRecord);
-  if (code == "1") {
-    displays.showAnalogClock();
-  } else if (code == "2") {
-    displays.showLipsClock();
-  } else if (code == "3") {
-    displays.showLogo();
-  } else if (code == "4") {
-    displays.showCustomPicture();
-    displays.loadCustomPicture(trimTrailingSpaces(path));
-  }
   settings.close();
+  // Only trailing spaces go: a path may begin with them.
+  return {displayForModeCode(code), std::string(trimEnd(path, " "))};
 }
 
-void startSaver(SettingsFile& settings, SaverDisplays& displays) {
-  try {
-    startPass(settings, displays);
-    return;
-  } catch (const Failure&) {
-    // Fall through to the defaults. What the first pass already showed stays shown.
-  }
+void writeDefaults(SettingsFile& settings) {
   settings.close();
   settings.open();
   settings.writeRecord(kModeRecord, kDefaultMode);
   settings.writeRecord(kPictureRecord, kDefaultPicture);
   settings.close();
-  startPass(settings, displays);
 }
 
 }  // namespace vorl

@@ -11,6 +11,14 @@ std::filesystem::path xdgConfigFolder(const char* xdgConfigHome, const std::file
 
 std::filesystem::path appDataFolder(const std::filesystem::path& appData) { return appData / "Vorl"; }
 
-std::filesystem::path settingsPath() { return platform::settingsFolder() / kSettingsFileName; }
+std::filesystem::path settingsPath() {
+#ifdef _WIN32
+  const std::filesystem::path folder = appDataFolder(platform::environmentPath("APPDATA"));
+#else
+  const std::string xdg = platform::environmentPath("XDG_CONFIG_HOME").string();
+  const std::filesystem::path folder = xdgConfigFolder(xdg.empty() ? nullptr : xdg.c_str(), platform::homeFolder());
+#endif
+  return folder / kSettingsFileName;
+}
 
 }  // namespace vorl

@@ -57,20 +57,12 @@ class ClosedAtEnd {
 
 }  // namespace
 
-std::optional<int> optionForModeCode(std::string_view code) {
-  for (int option = kFirstOption; option <= kLastOption; ++option)
-    if (code == modeCodeForOption(option)) return option;
-  return std::nullopt;
-}
-
-std::string modeCodeForOption(int option) { return std::to_string(option); }
-
 SetupChoice loadSetupChoice(SettingsFile& settings) {
   SetupChoice choice;
   const ClosedAtEnd closer(settings);
   settings.open();
   const std::string code = settings.readRecord(kModeRecord);
-  if (const std::optional<int> option = optionForModeCode(code)) choice.option = *option;
+  if (const DisplayRow* row = displayForModeCode(code)) choice.option = row->kind;
   choice.picturePath = settings.readRecord(kPictureRecord);
   settings.close();
   return choice;
@@ -95,7 +87,7 @@ std::optional<std::string> storageRefusal(std::string_view what, std::string_vie
 }
 
 std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupChoice& choice) {
-  const std::string code = modeCodeForOption(choice.option);
+  const std::string code = displayRow(choice.option).modeCode;
   // Both texts are checked before the file is touched, so a save is either whole or not done.
   if (auto refusal = storageRefusal(kModeCodeName, code, settings.codec())) return refusal;
   if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath, settings.codec())) return refusal;

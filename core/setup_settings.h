@@ -5,29 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/display_table.h"
 #include "core/settings_file.h"
 
 namespace vorl {
 
-// The dialog's four mode options, numbered 1 to 4 like the mode codes they stand for.
-inline constexpr int kFirstOption = 1;
-inline constexpr int kLastOption = 4;
-// The option selected when the dialog is created: "Analog Clock".
-inline constexpr int kInitialOption = kFirstOption;
+// The option selected when the dialog is created: the first, "Analog Clock".
+inline constexpr DisplayKind kInitialOption = kDisplayTable.front().kind;
 
-// What the dialog shows and saves: the selected option and the text of the path box.
+// What the dialog shows and saves: the display of the selected option and the text of the path box.
 struct SetupChoice {
-  int option = kInitialOption;
+  DisplayKind option = kInitialOption;
   std::string picturePath;  // UTF-8, exactly as typed or chosen
   friend bool operator==(const SetupChoice&, const SetupChoice&) = default;
 };
-
-// The option whose mode code equals the text exactly ("1" to "4", case and blanks significant);
-// nothing for any other text.
-std::optional<int> optionForModeCode(std::string_view code);
-
-// The mode code stored for option 1 to 4.
-std::string modeCodeForOption(int option);
 
 // The load step: open, readRecord of kModeRecord and of kPictureRecord, close. A
 // mode code that names no option leaves kInitialOption. Settings failures are thrown.

@@ -19,6 +19,16 @@ struct TwipsRect {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+struct PixelPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct PixelSize {
+  int width = 0, height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // The same box in pixels, each edge rounded on its own.
 struct PixelRect {
   int left = 0, top = 0, width = 0, height = 0;

@@ -1,14 +1,9 @@
 #include "core/window_id.h"
 
+#include "core/text_trim.h"
+
 namespace vorl {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 int digitValue(char c, int base) {
   int value = base;
@@ -21,7 +16,7 @@ int digitValue(char c, int base) {
 }  // namespace
 
 std::optional<std::uint32_t> parseWindowId(std::string_view text) {
-  text = trimmed(text);
+  text = trimmed(text, " \t\n\r");
   int base = 10;
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     base = 16;

@@ -2,15 +2,10 @@
 
 #include <cctype>
 
+#include "core/text_trim.h"
+
 namespace vorl {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // A window handle in decimal, as the system writes it; nothing for any other text.
 std::optional<std::uint64_t> windowNumber(std::string_view text) {

@@ -3,18 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/command_line.h"
 #include "core/end_program.h"
-#include "core/saver_start.h"
+#include "core/saver_session.h"
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
 #include "core/window_id.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
-#include "qt/saver/saver_window.h"
+#include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
+#include "qt/wayland/wayland_saver.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ bool isSet(const char* name) {
 int main(int argc, char** argv) {
   // Decided before any connection to the window system, so that an unknown switch ends
   // silently even where there is no display.
-  const vorl::RunKind kind = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::Run run = vorl::dispatch(vorl::argumentText(argc, argv));
+  const vorl::RunKind kind = run.kind;
   if (kind == vorl::RunKind::End) return 0;
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
@@ -42,36 +45,52 @@ int main(int argc, char** argv) {
   // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  // The saver draws into shared memory only. On Wayland the toolkit would also load the GL
-  // stack for buffers it never uses: some 45 MB of memory. (The toolkit names the buffer kind it
-  // then cannot find in one warning line.)
-  if (kind == vorl::RunKind::Saver && !isSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "shared-memory-only");
+  // On Wayland the saver speaks to the compositor itself; the toolkit's Wayland plugin serves the
+  // setup dialog, the failure box, and the saver only where the compositor offers too little.
+  if (kind == vorl::RunKind::Saver && !run.window && vorl::wantsWaylandSaver()) {
+    std::string failure;
+    if (vorl::runWaylandSaver(argc, argv, failure)) {
+      QApplication app(argc, argv);
+      vorl::reportFailureAndEnd(failure);
+    }
+  }
+  // A window to draw into is an X window, also in a Wayland session.
+  const auto host = run.window ? run.window : vorl::parseWindowId(qgetenv("XSCREENSAVER_WINDOW").toStdString());
+  if (kind == vorl::RunKind::Saver && host && !isSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   // The dialog's texts need the font configuration, which takes a while to load: it is loaded on
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();
   QApplication app(argc, argv);
   const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
-  vorl::SaverWindow saver(clock, [] { vorl::endProgram(); });
-
-  // A screen-saver daemon that runs the saver names the window to draw into; it stops the run.
-  if (kind == vorl::RunKind::Saver)
-    if (const auto host = vorl::parseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString()))
-      saver.drawInto(*host);
+  vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
+  vorl::QtSaverView view;
+  vorl::SaverSession session(view, settings, clock, random,
+                             {[] { vorl::endProgram(); },
+                              [&view](const std::string& failure) {
+                                view.withdraw();
+                                vorl::reportFailureAndEnd(failure);
+                              }});
+  view.attach(session);
 
   std::unique_ptr<QWidget> setup;
-  try {
-    if (kind == vorl::RunKind::Configure) {
+  if (kind == vorl::RunKind::Configure) {
+    try {
       setup = vorl::showSetupDialog(settings, [] { vorl::endProgram(); });
-      saver.runHidden();
-    } else {
-      vorl::startSaver(settings, saver);
+    } catch (const vorl::Failure& failure) {
+      vorl::reportFailureAndEnd(failure.what());
     }
-  } catch (const vorl::Failure& failure) {
-    vorl::reportFailureAndEnd(failure.what());
+    view.runHidden();
+    return app.exec();
   }
-  saver.setRandom(std::make_unique<vorl::UniformRandom>(vorl::secondsSinceMidnight(clock.now())));
-  if (kind == vorl::RunKind::Saver) saver.showSaver();
+
+  // The screen is covered before the settings are read, so that nothing the start waits for
+  // keeps the desktop in view. A screen-saver daemon that runs the saver names the window to draw
+  // into instead, in the environment or (for a settings program's preview) on the command line;
+  // it stops the run. A preview whose window is gone has nothing to show.
+  const bool drawsIntoHost = host && view.drawInto(*host);
+  if (run.window && !drawsIntoHost) return 0;
+  if (!drawsIntoHost) view.followScreens();
+  session.start();
   return app.exec();
 }

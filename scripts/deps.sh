@@ -4,10 +4,11 @@
 VORL_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev
-  libxrandr-dev libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev
+  libgtest-dev libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
+  libxrandr-dev libfontconfig-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   fonts-liberation2
   xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
+  sway foot grim wtype openbox tint2 i3 xscreensaver
   mingw-w64 wine wine64 googletest zip
 )
 

@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/clock_face_design.h"
+#include "core/display_table.h"
 #include "qt/common/colours.h"
-#include "qt/displays/clock_face.h"
 #include "tools/font_family.h"
 
 namespace vorl::tools {
@@ -31,7 +32,8 @@ QFont NumeralFont() {
 }
 
 void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
-  const QRect box = panelRect(panel);
+  const PixelRect r = twipsToPixels(TwipsRect{panel.left, panel.top, panel.width, panel.height});
+  const QRect box(r.left, r.top, r.width, r.height);
   painter.fillRect(box, paletteQColor(kDialColour));
   for (int i = 0; i < kBevelPixels; ++i) {
     const QRect ring = box.adjusted(i, i, -i, -i);
@@ -47,7 +49,9 @@ void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
 }  // namespace
 
 IndexedImage MakeNumeralPanelsPicture() {
-  QImage picture(clockFaceSize(), QImage::Format_RGB32);
+  // The panels drawn at their places on a face-sized picture.
+  const PixelSize face = displaySize(DisplayKind::AnalogClock);
+  QImage picture(face.width, face.height, QImage::Format_RGB32);
   picture.fill(Qt::black);
   {
     QPainter painter(&picture);

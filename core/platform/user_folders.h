@@ -1,12 +1,15 @@
-// Where this user's settings live on this platform.
+// What the system says of where this user's files live: the environment and the home folder.
 #pragma once
 
 #include <filesystem>
 
 namespace vorl::platform {
 
-// The folder of the settings file, from this process's environment: the XDG configuration
-// folder on Linux, %APPDATA%\Vorl on Windows.
-std::filesystem::path settingsFolder();
+// A variable of this process's environment as a path (read as UTF-16 on Windows); empty when it
+// is unset.
+std::filesystem::path environmentPath(const char* name);
+
+// The user's home folder: HOME, or the account's home when HOME is unset or empty.
+std::filesystem::path homeFolder();
 
 }  // namespace vorl::platform

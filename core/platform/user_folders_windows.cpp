@@ -4,19 +4,25 @@
 
 #include <string>
 
-#include "core/settings_path.h"
-
 namespace vorl::platform {
+namespace {
 
-std::filesystem::path settingsFolder() {
+std::wstring wide(const char* ascii) { return std::wstring(ascii, ascii + std::char_traits<char>::length(ascii)); }
+
+}  // namespace
+
+std::filesystem::path environmentPath(const char* name) {
+  const std::wstring variable = wide(name);
   std::wstring value(MAX_PATH, L'\0');
-  DWORD length = GetEnvironmentVariableW(L"APPDATA", value.data(), static_cast<DWORD>(value.size()));
+  DWORD length = GetEnvironmentVariableW(variable.c_str(), value.data(), static_cast<DWORD>(value.size()));
   if (length > value.size()) {
     value.resize(length);
-    length = GetEnvironmentVariableW(L"APPDATA", value.data(), length);
+    length = GetEnvironmentVariableW(variable.c_str(), value.data(), length);
   }
   value.resize(length);
-  return appDataFolder(std::filesystem::path(value));
+  return std::filesystem::path(value);
 }
+
+std::filesystem::path homeFolder() { return environmentPath("USERPROFILE"); }
 
 }  // namespace vorl::platform

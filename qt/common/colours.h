@@ -1,13 +1,13 @@
-// The program's palette numbers as toolkit colours.
+// The program's colours as toolkit colours.
 #pragma once
 
 #include <QColor>
 
-#include "core/clock_hands.h"
+#include "core/palette.h"
 
 namespace vorl {
 
 inline QColor toQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
-inline QColor paletteQColor(int number) { return toQColor(paletteColor(number)); }
+inline QColor paletteQColor(int number) { return toQColor(paletteColour(number)); }
 
 }  // namespace vorl

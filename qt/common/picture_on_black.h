@@ -15,7 +15,8 @@ inline void paintPictureOnBlack(QPainter& painter, const QImage& picture, const 
   const QRect logical(QPoint(0, 0), picture.deviceIndependentSize().toSize());
   const QRect shown = area.intersected(logical);
   if (!shown.isEmpty())
-    painter.drawImage(QRectF(shown), picture, QRectF(shown.x() * r, shown.y() * r, shown.width() * r, shown.height() * r));
+    painter.drawImage(QRectF(shown), picture,
+                      QRectF(shown.x() * r, shown.y() * r, shown.width() * r, shown.height() * r));
   for (const QRect& r : QRegion(area) - QRegion(shown)) painter.fillRect(r, Qt::black);
 }
 

@@ -2,80 +2,80 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
-#include "qt/common/device_pixels.h"
-#include "qt/common/picture_on_black.h"
-#include "qt/common/twips_rect.h"
-#include "qt/displays/child_window_surface.h"
+#include "qt/common/draw_list_painter.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
+namespace {
 
-DisplaySurface::DisplaySurface(QWidget* parent, const char* name, const TwipsRect& design) : QWidget(parent) {
+QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
+
+}  // namespace
+
+DisplaySurface::DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio,
+                               const PictureStore& pictures)
+    : QWidget(window),
+      pictures_(pictures),
+      ratio_(ratio),
+      picture_(box.width, box.height, QImage::Format_RGB32),
+      position_{box.left, box.top} {
   setObjectName(QString::fromLatin1(name));
-  setGeometry(pixelRect(design));
-  position_ = pos();
+  picture_.fill(Qt::black);
+  setGeometry(logicalGeometry());
   // Every pixel is painted, so Qt can skip clearing and copy the surface when it moves.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::ArrowCursor);
-  hide();
+  show();
 }
 
 DisplaySurface::~DisplaySurface() = default;
 
-void DisplaySurface::setPicture(const QImage& picture, QRect changed) {
+QRect DisplaySurface::logicalGeometry() const {
+  const auto logical = [this](int device) { return static_cast<int>(std::lround(device / ratio_)); };
+  return {logical(position_.x), logical(position_.y), logical(picture_.width()), logical(picture_.height())};
+}
+
+void DisplaySurface::draw(const PixelRect& area, const DrawList& list, std::optional<int> repeatKey) {
+  if (repeatKey && native_ && keptKeys_.count(*repeatKey)) {
+    native_->showFrame(*repeatKey);
+    return;
+  }
+  paintDrawList(picture_, list, area, pictures_);
+  if (!native_) {
+    const auto logical = [this](double device) { return device / ratio_; };
+    update(QRectF(logical(area.left), logical(area.top), logical(area.width), logical(area.height))
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
+  } else if (repeatKey) {
+    native_->setFrame(*repeatKey, picture_);
+    native_->showFrame(*repeatKey);
+    keptKeys_.insert(*repeatKey);
+  } else {
+    native_->setPicture(picture_, qRectOf(area));
+  }
+}
+
+void DisplaySurface::restore(const QImage& picture) {
+  if (picture.size() != picture_.size()) return;
   picture_ = picture;
   if (native_)
-    native_->setPicture(atDeviceSize(picture_, size(), ratio_), toDevicePixels(changed, ratio_));
-  else
-    update(changed.isEmpty() ? rect() : changed);
-}
-
-void DisplaySurface::setFrame(int index, const QImage& frame) {
-  const auto at = static_cast<std::size_t>(index);
-  if (frames_.size() <= at) frames_.resize(at + 1);
-  frames_[at] = frame;
-  if (native_) native_->setFrame(index, atDeviceSize(frame, size(), ratio_));
-}
-
-bool DisplaySurface::hasFrame(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < frames_.size() &&
-         !frames_[static_cast<std::size_t>(index)].isNull();
-}
-
-void DisplaySurface::showFrame(int index) {
-  if (!hasFrame(index)) return;
-  picture_ = frames_[static_cast<std::size_t>(index)];
-  if (native_)
-    native_->showFrame(index);
+    native_->setPicture(picture_, {});
   else
     update();
 }
 
-void DisplaySurface::makeServerSide(std::uint32_t parent, qreal ratio) {
-  if (native_) return;
-  native_ = X11Surface::create(parent, toDevicePixels(QRect(position_, size()), ratio));
-  if (!native_) return;
-  ratio_ = ratio;
-  handOver();
-}
-
-void DisplaySurface::makeChildWindow() {
-  if (native_ || !parentWidget()->window()->windowHandle()) return;
-  native_ = std::make_unique<ChildWindowSurface>(parentWidget()->window()->windowHandle(), QRect(position_, size()));
-  ratio_ = 1;  // the toolkit scales a window of its own
-  handOver();
-}
-
-void DisplaySurface::handOver() {
-  for (std::size_t n = 0; n < frames_.size(); ++n)
-    if (!frames_[n].isNull()) native_->setFrame(static_cast<int>(n), atDeviceSize(frames_[n], size(), ratio_));
-  if (!picture_.isNull()) native_->setPicture(atDeviceSize(picture_, size(), ratio_), {});
-  native_->setShown(shown_);
-  if (shown_) setVisible(false);
+void DisplaySurface::moveTo(PixelPoint topLeft) {
+  if (topLeft == position_) return;
+  position_ = topLeft;
+  if (native_)
+    native_->move({topLeft.x, topLeft.y});
+  else
+    move(logicalGeometry().topLeft());
 }
 
 void DisplaySurface::raiseAbove() {
@@ -83,26 +83,21 @@ void DisplaySurface::raiseAbove() {
   if (native_) native_->raise();
 }
 
-void DisplaySurface::setShown(bool shown) {
-  shown_ = shown;
-  if (native_)
-    native_->setShown(shown);
-  else
-    setVisible(shown);
-}
-
-void DisplaySurface::moveTo(QPoint topLeft) {
-  if (topLeft == position_) return;
-  position_ = topLeft;
-  if (native_)
-    native_->move(toDevicePixels(topLeft, ratio_));
-  else
-    move(topLeft);
+void DisplaySurface::makeServerSide(std::uint32_t parent) {
+  if (native_) return;
+  native_ = X11Surface::create(parent, QRect(position_.x, position_.y, picture_.width(), picture_.height()));
+  if (!native_) return;
+  native_->setPicture(picture_, {});
+  native_->setShown(true);
+  setVisible(false);
 }
 
 void DisplaySurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintPictureOnBlack(painter, picture_, event->rect());
+  // The picture at device resolution covers the surface's logical size.
+  const QRectF shown = QRectF(event->rect()).intersected(QRectF(rect()));
+  painter.drawImage(shown, picture_,
+                    QRectF(shown.x() * ratio_, shown.y() * ratio_, shown.width() * ratio_, shown.height() * ratio_));
 }
 
 void DisplaySurface::mousePressEvent(QMouseEvent* event) { event->accept(); }

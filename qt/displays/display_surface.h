@@ -1,66 +1,64 @@
-// One display surface of the saver window: a fixed-size box showing a finished picture.
+// One display's surface in the saver: a fixed-size box showing what the display drew, at device resolution.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
+#include <set>
 
-#include "core/twips.h"
+#include "core/drawing.h"
 
 namespace vorl {
 
 class NativeSurface;
+class PictureStore;
 
-// Shows its picture unscaled at its top-left corner, cut at its edges, black beyond it. The
-// picture is drawn elsewhere, once per change; the surface only shows it. On X11 the X server
-// holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints it. Mouse
-// input over the surface is taken here, so that it never reaches the window behind it.
+// Holds the display's picture in device pixels and renders the drawing commands into it. On X11
+// the X server holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints
+// it. (The saver on Wayland has a front end of its own, qt/wayland/.)
+// Mouse input over the surface is taken here, so that it never reaches the window behind it.
 class DisplaySurface final : public QWidget {
  public:
-  DisplaySurface(QWidget* parent, const char* name, const TwipsRect& design);
+  // Black, at the box: device pixels relative to the window's top-left, at the ratio.
+  DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio, const PictureStore& pictures);
   ~DisplaySurface() override;
 
-  // Shows the picture; changed, when given, is the only part that differs from the last one.
-  void setPicture(const QImage& picture, QRect changed = {});
-  // Pictures to switch between by index, each prepared once.
-  void setFrame(int index, const QImage& frame);
-  bool hasFrame(int index) const;
-  void showFrame(int index);
-  const QImage& picture() const { return picture_; }
-
-  void setShown(bool shown);
-  bool isShown() const { return shown_; }
-  void moveTo(QPoint topLeft);
-  QPoint position() const { return position_; }
+  // Renders the commands inside area (device pixels of the surface) and shows the result. A
+  // drawing with a repeat key is kept by that key where the picture is held natively, and shown
+  // again from there when the key comes back.
+  void draw(const PixelRect& area, const DrawList& list, std::optional<int> repeatKey);
+  // Shows the picture (of the surface's size) as it is, as after a draw of it whole.
+  void restore(const QImage& picture);
+  // The top-left corner in device pixels relative to the window.
+  void moveTo(PixelPoint topLeft);
+  PixelPoint position() const { return position_; }
   // Puts the surface in front of its siblings.
   void raiseAbove();
+
   // Hands the surface to the X server as a child of the X window parent, for a window that
-  // X11Surface::canHold, at the screen's device pixel ratio: the surface is placed and sized in
-  // device pixels and its pictures shown at their logical size. Surfaces made server-side later
-  // lie in front of those made earlier.
-  void makeServerSide(std::uint32_t parent, qreal ratio);
-  // Hands the surface to the compositor as a child window of the window: a surface of its own,
-  // moved without repainting anything.
-  void makeChildWindow();
-  bool isServerSide() const { return native_ != nullptr; }
+  // X11Surface::canHold; positions are then the parent's device pixels.
+  void makeServerSide(std::uint32_t parent);
+
+  // What it shows now, in device pixels.
+  const QImage& picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Gives the native surface what the surface holds so far.
-  void handOver();
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  QRect logicalGeometry() const;
+
+  const PictureStore& pictures_;
+  qreal ratio_;
   QImage picture_;
-  std::vector<QImage> frames_;
-  bool shown_ = false;
-  QPoint position_;
-  qreal ratio_ = 1;  // of the server-side surface
+  PixelPoint position_;
+  std::set<int> keptKeys_;  // drawings the native surface keeps
   std::unique_ptr<NativeSurface> native_;
 };
 

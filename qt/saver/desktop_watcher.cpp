@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "qt/saver/screens_layout.h"
 #include "qt/x11/x11_connection.h"
 #include "qt/x11/x11_host_window.h"
 
@@ -13,14 +12,15 @@ namespace {
 constexpr int kScreenCheckMs = 250;
 constexpr int kHostSizeCheckMs = 500;
 
+double primaryRatio() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->devicePixelRatio() : 1;
+}
+
 }  // namespace
 
-DesktopWatcher::DesktopWatcher(QObject* parent, std::function<qreal()> ratio, Changed changed)
-    : QObject(parent), ratio_(std::move(ratio)), changed_(std::move(changed)) {}
-
-void DesktopWatcher::watchScreens() {
-  if (watching_) return;
-  watching_ = true;
+void DesktopWatcher::watchScreens(std::function<void(const ScreenSet&)> changed) {
+  screensChanged_ = std::move(changed);
   // Each change is followed once the toolkit has settled its list of screens.
   const auto follow = [this] { QTimer::singleShot(0, this, &DesktopWatcher::followScreens); };
   const auto watch = [this, follow](QScreen* screen) { connect(screen, &QScreen::geometryChanged, this, follow); };
@@ -36,32 +36,32 @@ void DesktopWatcher::watchScreens() {
     connect(&poll_, &QTimer::timeout, this, &DesktopWatcher::followScreens);
     poll_.start();
   }
-  layout_ = screensLayout(ratio_());
-  changed_(layout_);
+  followScreens();
 }
 
-void DesktopWatcher::watchHost(std::uint32_t window) {
+void DesktopWatcher::watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed) {
   host_ = window;
+  hostChanged_ = std::move(changed);
   poll_.setInterval(kHostSizeCheckMs);
   connect(&poll_, &QTimer::timeout, this, &DesktopWatcher::followHost);
   poll_.start();
   followHost();
 }
 
-void DesktopWatcher::followScreens() { report(screensLayout(ratio_())); }
+void DesktopWatcher::followScreens() {
+  const ScreenSet now = currentScreens();
+  if (screens_ == now) return;
+  screens_ = now;
+  screensChanged_(now);
+}
 
 void DesktopWatcher::followHost() {
   const QSize device = windowSize(host_);
   if (device.isEmpty()) return;
-  const qreal ratio = ratio_();
-  const PixelRect area{0, 0, qRound(device.width() / ratio), qRound(device.height() / ratio)};
-  report(DesktopLayout{area, area});
-}
-
-void DesktopWatcher::report(const std::optional<DesktopLayout>& layout) {
-  if (layout == layout_) return;
-  layout_ = layout;
-  changed_(layout_);
+  const PixelSize size{device.width(), device.height()};
+  if (hostSize_ == size) return;
+  hostSize_ = size;
+  hostChanged_(size, primaryRatio());
 }
 
 }  // namespace vorl

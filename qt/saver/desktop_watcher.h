@@ -7,34 +7,31 @@
 #include <functional>
 #include <optional>
 
-#include "core/desktop_layout.h"
+#include "core/twips.h"
+#include "qt/saver/screens_layout.h"
 
 namespace vorl {
 
-// Calls changed with the new layout, in logical pixels at the ratio, whenever it differs from the
-// one it last reported; nothing while there is no screen.
 class DesktopWatcher final : public QObject {
  public:
-  using Changed = std::function<void(const std::optional<DesktopLayout>&)>;
-  DesktopWatcher(QObject* parent, std::function<qreal()> ratio, Changed changed);
+  explicit DesktopWatcher(QObject* parent) : QObject(parent) {}
 
-  // The screens: the toolkit's signals, and on X11 the server's monitors asked for at a slow
-  // pace, since a monitor defined by a client changes with no notice to other clients.
-  void watchScreens();
-  // A window made by someone else, by its X id: its size, asked for twice a second.
-  void watchHost(std::uint32_t window);
-
-  const std::optional<DesktopLayout>& layout() const { return layout_; }
+  // Calls changed with the screens now and whenever they differ from the last ones reported:
+  // the toolkit's signals, and on X11 the server's monitors asked for at a slow pace, since a
+  // monitor defined by a client changes with no notice to other clients.
+  void watchScreens(std::function<void(const ScreenSet&)> changed);
+  // Calls changed with the size of a window made by someone else, by its X id, in device pixels,
+  // and the screen's ratio, asked for twice a second; nothing while the window has no size.
+  void watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed);
 
  private:
   void followScreens();
   void followHost();
-  void report(const std::optional<DesktopLayout>& layout);
 
-  std::function<qreal()> ratio_;
-  Changed changed_;
-  std::optional<DesktopLayout> layout_;
-  bool watching_ = false;
+  std::function<void(const ScreenSet&)> screensChanged_;
+  std::function<void(PixelSize, double)> hostChanged_;
+  std::optional<ScreenSet> screens_;
+  std::optional<PixelSize> hostSize_;
   std::uint32_t host_ = 0;
   QTimer poll_;
 };

@@ -3,32 +3,33 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <vector>
+#include <cmath>
 
 #include "qt/x11/x11_monitors.h"
 
 namespace vorl {
 namespace {
 
-PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+int toDevice(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
 }  // namespace
 
-std::optional<DesktopLayout> screensLayout(qreal ratio) {
+ScreenSet currentScreens() {
+  ScreenSet set;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  set.ratio = primary ? primary->devicePixelRatio() : 1;
   std::vector<QRect> monitors;
-  std::size_t primary = 0;
-  std::vector<PixelRect> rects;
-  if (x11Monitors(monitors, primary)) {
-    for (const QRect& m : monitors)
-      rects.push_back(
-          {qRound(m.x() / ratio), qRound(m.y() / ratio), qRound(m.width() / ratio), qRound(m.height() / ratio)});
-    return desktopLayout(rects, primary);
+  if (x11Monitors(monitors, set.primary)) {
+    for (const QRect& m : monitors) set.screens.push_back({m.x(), m.y(), m.width(), m.height()});
+    return set;
   }
   for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen == QGuiApplication::primaryScreen()) primary = rects.size();
-    rects.push_back(pixelRectOf(screen->geometry()));
+    if (screen == primary) set.primary = set.screens.size();
+    const QRect g = screen->geometry();
+    const double r = screen->devicePixelRatio();
+    set.screens.push_back({toDevice(g.x(), r), toDevice(g.y(), r), toDevice(g.width(), r), toDevice(g.height(), r)});
   }
-  return desktopLayout(rects, primary);
+  return set;
 }
 
 }  // namespace vorl

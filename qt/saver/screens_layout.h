@@ -1,15 +1,21 @@
-// The layout of the saver window over the screens as they are now.
+// The screens as they are now, in device pixels, with the primary one and its scale.
 #pragma once
 
-#include <QtGlobal>
-#include <optional>
+#include <cstddef>
+#include <vector>
 
-#include "core/desktop_layout.h"
+#include "core/twips.h"
 
 namespace vorl {
 
-// In logical pixels at the ratio: on X11 from the server's monitors, elsewhere from the
-// toolkit's screens. Nothing while there is no screen.
-std::optional<DesktopLayout> screensLayout(qreal ratio);
+struct ScreenSet {
+  std::vector<PixelRect> screens;  // device pixels of the desktop
+  std::size_t primary = 0;
+  double ratio = 1;  // device pixels per logical pixel on the primary screen
+  friend bool operator==(const ScreenSet&, const ScreenSet&) = default;
+};
+
+// On X11 the server's monitors, elsewhere the toolkit's screens scaled to device pixels.
+ScreenSet currentScreens();
 
 }  // namespace vorl

@@ -4,17 +4,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/setup_layout.h"
+
 namespace vorl {
 
 std::optional<std::string> FileDialogChooser::chooseFile(const OpenFileRequest& request) {
-  QStringList nameFilters;
-  for (const FileFilter& entry : request.filters) nameFilters << QString::fromStdString(nameFilterText(entry));
   QFileDialog dialog(parent_);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setNameFilters(nameFilters);
-  if (request.selectedFilter >= 0 && request.selectedFilter < nameFilters.size())
-    dialog.selectNameFilter(nameFilters[request.selectedFilter]);
+  // The toolkit's "*.*" would match only names with a dot; "*" is every file, as the filter means.
+  const QString pattern = QString::fromLatin1(kBrowseFilterPattern);
+  dialog.setNameFilter(QString::fromLatin1(kBrowseFilterName).replace(pattern, QStringLiteral("*")));
   // Starting where the last choice was saves the user from walking the folders again.
   if (!request.fileName.empty()) {
     const QFileInfo last(QString::fromStdString(request.fileName));

@@ -1,17 +1,22 @@
-// A preview surface of the setup dialog: a still picture in a fixed box on black.
+// A preview surface of the setup dialog: a still picture of a display in a fixed box.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
+#include "core/setup_layout.h"
+
 namespace vorl {
 
-// Shows its picture unscaled at its top-left corner, cut at its edges, black beyond it. It takes
-// no focus and handles no input: the previews only show what the modes look like.
+class PictureStore;
+
+// Shows the preview's drawing, rendered once at the screen's resolution. It takes no focus and
+// handles no input: the previews only show what the modes look like.
 class PreviewSurface final : public QWidget {
  public:
-  PreviewSurface(QWidget* parent, const char* name, const QRect& pixels, QImage picture);
+  PreviewSurface(QWidget* parent, const SetupControl& preview, const PictureStore& pictures);
 
+  // In device pixels.
   const QImage& picture() const { return picture_; }
 
  protected:

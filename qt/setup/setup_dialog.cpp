@@ -8,15 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
-#include "core/centring.h"
-#include "core/setup_design.h"
+#include "core/setup_layout.h"
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/twips_rect.h"
-#include "qt/displays/clock_face.h"
-#include "qt/displays/embedded_pictures.h"
-#include "qt/displays/lips_clock_display.h"
+#include "qt/common/picture_store.h"
 #include "qt/setup/dialog_font.h"
 #include "qt/setup/file_dialog_chooser.h"
 #include "qt/setup/preview_surface.h"
@@ -32,28 +31,23 @@ void makeWhiteOnBlack(QWidget* widget) {
   widget->setPalette(palette);
 }
 
-template <typename Control>
-Control* place(Control* control, const char* name, const TwipsRect& design, int fontPixels) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(pixelRect(design));
-  control->setFont(dialogFont(fontPixels));
-  return control;
-}
-
-QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption, const TwipsRect& design) {
-  auto* option = place(new QRadioButton(QString::fromLatin1(caption), parent), name, design, kNinePointPixels);
-  makeWhiteOnBlack(option);
-  return option;
-}
+// The dialog's two point sizes as pixels at 96 dots per inch, so that every platform renders the same.
+int fontPixels(double points) { return points < 9 ? kEightQuarterPointPixels : kNinePointPixels; }
 
 // The four options are one group with one place in the tab order, that of the selected option,
 // as in the platforms' own dialogs: Tab reaches the choice made, the arrow keys change it.
-void keepTabStopOnSelectedOption(std::initializer_list<QRadioButton*> group) {
-  for (QRadioButton* option : group) {
+void keepTabStopOnSelectedOption(const std::map<DisplayKind, QRadioButton*>& group) {
+  for (const auto& [kind, option] : group) {
     option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    QObject::connect(option, &QRadioButton::toggled, option,
-                     [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+    QObject::connect(option, &QRadioButton::toggled, option, [option = option](bool checked) {
+      option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
   }
+}
+
+const PictureStore& programPictures() {
+  static const PictureStore store;
+  return store;
 }
 
 }  // namespace
@@ -76,80 +70,79 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
 }
 
 void SetupDialog::createControls() {
-  // Made back to front: a later sibling lies in front of an earlier one.
-  exitButton =
-      place(new QPushButton(QStringLiteral("Exit"), this), "exitButton", kExitButtonTwips, kEightQuarterPointPixels);
-  pathLabel = place(new QLabel(QStringLiteral("Full File Path"), this), "pathLabel", kPathLabelTwips, kNinePointPixels);
-  pathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  makeWhiteOnBlack(pathLabel);
-  browseButton =
-      place(new QPushButton(QStringLiteral("...   "), this), "browseButton", kBrowseButtonTwips, kNinePointPixels);
-  lipsPreview = new PreviewSurface(this, "lipsPreview", pixelRect(kLipsPreviewTwips), lipsPreviewPicture());
-  facePreview = new PreviewSurface(this, "facePreview", pixelRect(kFacePreviewTwips),
-                                   clockFacePicture(pixelRect(kFacePreviewTwips).size()));
-  analogOption = makeOption(this, "analogOption", "Analog Clock", kAnalogOptionTwips);
-  lipsOption = makeOption(this, "lipsOption", "Lips Clock", kLipsOptionTwips);
-  logoOption = makeOption(this, "logoOption", "Vantrel Logo", kLogoOptionTwips);
-  logoPreview = new PreviewSurface(this, "logoPreview", pixelRect(kLogoPreviewTwips),
-                                   QImage(QString::fromLatin1(logoFramePath(0))));
-  pathBox = place(new QLineEdit(this), "pathBox", kPathBoxTwips, kNinePointPixels);
-  customOption = makeOption(this, "customOption", "Custom BMP Logo", kCustomOptionTwips);
-  analogOption->setChecked(true);
-  keepTabStopOnSelectedOption({analogOption, lipsOption, logoOption, customOption});
+  // Made back to front, as the design stacks them: a later sibling lies in front of an earlier
+  // one. The tab order is set apart from the stacking.
+  for (auto control = kSetupControls.rbegin(); control != kSetupControls.rend(); ++control) {
+    const QString caption = QString::fromLatin1(setupCaption(*control));
+    QWidget* widget = nullptr;
+    switch (control->kind) {
+      case SetupControlKind::Option: {
+        auto* option = new QRadioButton(caption, this);
+        makeWhiteOnBlack(option);
+        options_[*control->display] = option;
+        widget = option;
+        break;
+      }
+      case SetupControlKind::Preview:
+        previews_[*control->display] = new PreviewSurface(this, *control, programPictures());
+        continue;  // a preview has no font
+      case SetupControlKind::PathBox: widget = pathBox = new QLineEdit(this); break;
+      case SetupControlKind::PathLabel:
+        widget = pathLabel = new QLabel(caption, this);
+        pathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        makeWhiteOnBlack(pathLabel);
+        break;
+      case SetupControlKind::BrowseButton: widget = browseButton = new QPushButton(caption, this); break;
+      case SetupControlKind::ExitButton: widget = exitButton = new QPushButton(caption, this); break;
+    }
+    widget->setObjectName(QString::fromLatin1(control->name));
+    widget->setGeometry(pixelRect(control->box));
+    widget->setFont(dialogFont(fontPixels(control->fontPoints)));
+  }
+  option(kInitialOption)->setChecked(true);
+  keepTabStopOnSelectedOption(options_);
 
-  setTabOrder(exitButton, analogOption);
-  setTabOrder(analogOption, lipsOption);
-  setTabOrder(lipsOption, logoOption);
-  setTabOrder(logoOption, pathBox);
-  setTabOrder(pathBox, customOption);
-  setTabOrder(customOption, browseButton);
+  const std::vector<const SetupControl*> tabs = setupTabOrder();
+  for (std::size_t i = 1; i < tabs.size(); ++i)
+    setTabOrder(findChild<QWidget*>(QString::fromLatin1(tabs[i - 1]->name)),
+                findChild<QWidget*>(QString::fromLatin1(tabs[i]->name)));
 
   connect(browseButton, &QPushButton::clicked, this, &SetupDialog::browse);
   connect(exitButton, &QPushButton::clicked, this, &SetupDialog::saveAndClose);
 }
 
 void SetupDialog::load() {
-  centre();
+  place();
   const SetupChoice choice = loadSetupChoice(settings_);
-  optionButton(choice.option)->setChecked(true);
+  option(choice.option)->setChecked(true);
   pathBox->setText(QString::fromStdString(choice.picturePath));
 }
 
-void SetupDialog::centre() {
+void SetupDialog::place() {
   const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect screenPixels = shownOn->geometry();
-  centredOuterSize_ = frameGeometry().size();
-  const float left = centredEdge(pixelsToTwips(screenPixels.width()), pixelsToTwips(centredOuterSize_.width()));
-  const float top = centredEdge(pixelsToTwips(screenPixels.height()), pixelsToTwips(centredOuterSize_.height()));
-  move(screenPixels.x() + twipsToPixels(left), screenPixels.y() + twipsToPixels(top));
+  const QRect s = shownOn->geometry(), work = shownOn->availableGeometry();
+  placedOuterSize_ = frameGeometry().size();
+  const PixelPoint at =
+      setupDialogPlace({s.x(), s.y(), s.width(), s.height()}, {work.x(), work.y(), work.width(), work.height()},
+                       {placedOuterSize_.width(), placedOuterSize_.height()});
+  move(at.x, at.y);
 }
 
 void SetupDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Before the first show the frame is not known yet; once the window system has framed the
-  // window, the outer size may have grown, and the window is centred again with it.
-  if (!shown_ && frameGeometry().size() != centredOuterSize_) centre();
+  // window, the outer size may have grown, and the window is placed again with it.
+  if (!shown_ && frameGeometry().size() != placedOuterSize_) place();
   shown_ = true;
 }
 
-int SetupDialog::selectedOption() const {
-  for (int option = kFirstOption; option <= kLastOption; ++option)
-    if (optionButton(option)->isChecked()) return option;
+DisplayKind SetupDialog::selectedOption() const {
+  for (const DisplayRow& row : kDisplayTable)
+    if (option(row.kind)->isChecked()) return row.kind;
   return kInitialOption;
 }
 
-QRadioButton* SetupDialog::optionButton(int option) const {
-  switch (option) {
-    case 2: return lipsOption;
-    case 3: return logoOption;
-    case 4: return customOption;
-    default: return analogOption;
-  }
-}
-
 void SetupDialog::browse() {
-  fileDialog.filter = kBrowseFilter;
-  fileDialog.filterIndex = kBrowseFilterIndex;
   fileDialog.showOpen();
   // Also after a cancel: the box then shows the file chosen last, or nothing.
   pathBox->setText(QString::fromStdString(fileDialog.fileName));

@@ -3,9 +3,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/display_table.h"
 #include "core/open_file_dialog.h"
 #include "core/settings_file.h"
 
@@ -18,7 +20,7 @@ namespace vorl {
 
 class PreviewSurface;
 
-// Creates the dialog, runs its load step (centres it and reads the settings; a settings failure
+// Creates the dialog, runs its load step (places it and reads the settings; a settings failure
 // is thrown, not trapped) and shows it modeless. Closing it in any way calls endProgram.
 std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<void()> endProgram);
 
@@ -26,33 +28,27 @@ std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<v
 std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<void()> endProgram,
                                          std::unique_ptr<OpenFileChooser> chooser);
 
-// The window "Screen Saver Setup". It wires its controls to the settings logic of
-// setup/setup_settings.h; controls keep their design names as members and object names.
+// The window "Screen Saver Setup". Its controls come from the dialog's design in the core, each
+// with the design's name as its object name; it wires them to the settings logic.
 class SetupDialog final : public QWidget {
  public:
   // A null chooser means the toolkit's own file dialog.
   SetupDialog(SettingsFile& settings, std::function<void()> endProgram, std::unique_ptr<OpenFileChooser> chooser);
 
-  // The load step: centres the window on the screen and shows the stored mode and path.
+  // The load step: places the window on the screen and shows the stored mode and path.
   void load();
 
   // The two click handlers: browse for the custom picture; save and close.
   void browse();
   void saveAndClose();
 
-  // In stacking order, topmost first.
-  QRadioButton* customOption = nullptr;
+  QRadioButton* option(DisplayKind display) const { return options_.at(display); }
+  PreviewSurface* preview(DisplayKind display) const { return previews_.at(display); }
   QLineEdit* pathBox = nullptr;
-  PreviewSurface* logoPreview = nullptr;
-  QRadioButton* logoOption = nullptr;
-  QRadioButton* lipsOption = nullptr;
-  QRadioButton* analogOption = nullptr;
-  PreviewSurface* facePreview = nullptr;
-  PreviewSurface* lipsPreview = nullptr;
-  OpenFileDialog fileDialog;
-  QPushButton* browseButton = nullptr;
   QLabel* pathLabel = nullptr;
+  QPushButton* browseButton = nullptr;
   QPushButton* exitButton = nullptr;
+  OpenFileDialog fileDialog;
 
  protected:
   // The unload step: every way of closing ends the program; the settings file is not touched.
@@ -61,14 +57,15 @@ class SetupDialog final : public QWidget {
 
  private:
   void createControls();
-  void centre();
-  int selectedOption() const;
-  QRadioButton* optionButton(int option) const;
+  void place();
+  DisplayKind selectedOption() const;
   void showRefusal(const std::string& reason);
 
   SettingsFile& settings_;
   std::function<void()> endProgram_;
-  QSize centredOuterSize_;
+  std::map<DisplayKind, QRadioButton*> options_;
+  std::map<DisplayKind, PreviewSurface*> previews_;
+  QSize placedOuterSize_;
   bool shown_ = false;
 };
 

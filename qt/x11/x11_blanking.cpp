@@ -18,11 +18,10 @@ constexpr int kResetIntervalMs = 4000;
 bool canSuspend(xcb_connection_t* c) {
   const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_screensaver_id);
   if (!extension || !extension->present) return false;
-  xcb_screensaver_query_version_reply_t* version =
-      xcb_screensaver_query_version_reply(c, xcb_screensaver_query_version(c, 1, 1), nullptr);
+  const XcbReply<xcb_screensaver_query_version_reply_t> version(
+      xcb_screensaver_query_version_reply(c, xcb_screensaver_query_version(c, 1, 1), nullptr));
   const bool ok = version && (version->server_major_version > 1 ||
                               (version->server_major_version == 1 && version->server_minor_version >= 1));
-  std::free(version);
   return ok;
 }
 

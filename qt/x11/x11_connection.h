@@ -4,6 +4,8 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
 
 namespace vorl {
 
@@ -13,5 +15,12 @@ inline xcb_connection_t* x11Connection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
+
+// A reply of the X server, which xcb hands over to be freed with free().
+struct XcbFree {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, XcbFree>;
 
 }  // namespace vorl

@@ -20,10 +20,8 @@ void paintBlack(std::uint32_t window) {
 QSize windowSize(std::uint32_t window) {
   xcb_connection_t* c = x11Connection();
   if (!c) return {};
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-  const QSize size = geometry ? QSize(geometry->width, geometry->height) : QSize();
-  std::free(geometry);
-  return size;
+  const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
 }  // namespace vorl

@@ -26,9 +26,9 @@ bool ServerTakesRgb32(xcb_connection_t* c, xcb_window_t window) {
   for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
     if (f.data->depth == kDepth) pixels32 = f.data->bits_per_pixel == 32;
   if (!pixels32) return false;
-  xcb_get_window_attributes_reply_t* attributes =
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+  const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
   bool fits = attributes && geometry && geometry->depth == kDepth;
   if (fits) {
     fits = false;
@@ -39,8 +39,6 @@ bool ServerTakesRgb32(xcb_connection_t* c, xcb_window_t window) {
             fits = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
                    v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
   }
-  std::free(attributes);
-  std::free(geometry);
   return fits;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "qt/displays/native_surface.h"
+#include "qt/common/native_surface.h"
 
 namespace vorl {
 

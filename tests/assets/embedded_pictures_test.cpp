@@ -1,7 +1,7 @@
 // Checks the pictures compiled into the program: where they live, their BMP headers, and what
 // the saver relies on in their content.
-#include "qt/displays/embedded_pictures.h"
-#include "qt/displays/clock_face.h"
+#include "core/clock_face_design.h"
+#include "core/pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -100,8 +100,8 @@ std::optional<RawBmp> ParseBmp(const QByteArray& b) {
   return bmp;
 }
 
-RawBmp LoadRaw(const char* path) {
-  const std::optional<RawBmp> bmp = ParseBmp(ReadResource(path));
+RawBmp LoadRaw(const std::string& path) {
+  const std::optional<RawBmp> bmp = ParseBmp(ReadResource(path.c_str()));
   if (!bmp) ADD_FAILURE() << path << " is missing or not a 4/8-bit bitmap";
   return bmp.value_or(RawBmp{});
 }
@@ -111,6 +111,11 @@ double BlackShare(const RawBmp& bmp) {
   for (std::uint8_t i : bmp.indices)
     if ((bmp.palette.at(i) & 0xffffff) == 0) ++black;
   return static_cast<double>(black) / static_cast<double>(bmp.indices.size());
+}
+
+QRect PanelRect(const NumeralPanel& panel) {
+  const PixelRect r = twipsToPixels(TwipsRect{panel.left, panel.top, panel.width, panel.height});
+  return {r.left, r.top, r.width, r.height};
 }
 
 int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
@@ -123,19 +128,34 @@ struct PictureCase {
   std::uint32_t colorsUsed;
 };
 
+// Where the program finds its own picture.
+std::string ResourcePath(Picture picture) { return std::string(":/") + pictureAsset(picture)->file; }
+
+const std::string kLipsPicture = ResourcePath(Picture::Lips);
+const std::string kNumeralPanelsPicture = ResourcePath(Picture::NumeralPanels);
+std::string logoFramePath(int n) { return ResourcePath(logoFrame(n)); }
+
 std::vector<PictureCase> AllPictures() {
-  std::vector<PictureCase> cases{{kLipsPicture, 320, 200, 4, 16}, {kNumeralPanelsPicture, 174, 165, 8, 256}};
-  for (int n = 0; n < kLogoFrames; ++n) cases.push_back({logoFramePath(n), 352, 175, 8, n == 0 ? 206u : 256u});
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> all{kLipsPicture, kNumeralPanelsPicture};
+    for (int n = 0; n < kLogoFrames; ++n) all.push_back(logoFramePath(n));
+    return all;
+  }();
+  std::vector<PictureCase> cases{{paths[0].c_str(), 320, 200, 4, 16}, {paths[1].c_str(), 174, 165, 8, 256}};
+  for (int n = 0; n < kLogoFrames; ++n)
+    cases.push_back({paths[2 + static_cast<std::size_t>(n)].c_str(), 352, 175, 8, n == 0 ? 206u : 256u});
   return cases;
 }
 
-TEST(EmbeddedPictures, LiveAtTheirResourcePaths) {
-  EXPECT_STREQ(kLipsPicture, ":/lips.bmp");
-  EXPECT_STREQ(kNumeralPanelsPicture, ":/numerals.bmp");
-  for (int n = 0; n < kLogoFrames; ++n) EXPECT_EQ(std::string(logoFramePath(n)), ":/logo" + std::to_string(n) + ".bmp");
-  EXPECT_EQ(logoFramePath(-1), nullptr);
-  EXPECT_EQ(logoFramePath(kLogoFrames), nullptr);
+TEST(EmbeddedPictures, LiveAtTheirResourcePathsWithTheSizesTheDisplaysDrawThem) {
+  EXPECT_EQ(kLipsPicture, ":/lips.bmp");
+  EXPECT_EQ(kNumeralPanelsPicture, ":/numerals.bmp");
+  for (int n = 0; n < kLogoFrames; ++n) EXPECT_EQ(logoFramePath(n), ":/logo" + std::to_string(n) + ".bmp");
   for (const PictureCase& c : AllPictures()) EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.path))) << c.path;
+  for (const PictureAsset& asset : kPictureAssets) {
+    const QImage picture(QString::fromStdString(ResourcePath(asset.picture)));
+    EXPECT_EQ(picture.size(), QSize(asset.size.width, asset.size.height)) << asset.file;
+  }
 }
 
 TEST(EmbeddedPictures, HeadersAreUncompressedBottomUpIndexedBitmaps) {
@@ -229,7 +249,7 @@ TEST(EmbeddedPictures, NumeralPanelsPaletteIsTheGreys) {
 
 bool InAnyPanel(int x, int y) {
   for (const NumeralPanel& panel : kNumeralPanels)
-    if (panelRect(panel).contains(x, y)) return true;
+    if (PanelRect(panel).contains(x, y)) return true;
   return false;
 }
 
@@ -248,7 +268,7 @@ TEST(EmbeddedPictures, NumeralPanelsHoldTheirCaptionsInTheirBoxes) {
 
   for (const NumeralPanel& panel : kNumeralPanels) {
     SCOPED_TRACE(std::string("panel ") + panel.caption);
-    const QRect box = panelRect(panel);
+    const QRect box = PanelRect(panel);
     EXPECT_EQ(grey(box.left(), box.top()), 255) << "bevel lit at the top left";
     EXPECT_EQ(grey(box.right(), box.bottom()), 128) << "bevel shaded at the bottom right";
     EXPECT_EQ(grey(box.left() + 1, box.top() + 1), 192) << "the ground inside the bevel";

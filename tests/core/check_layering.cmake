@@ -1,15 +1,20 @@
-# Fails when a file of the core includes the toolkit, a front end, or a POSIX or Windows header
-# outside core/platform/. Run as: cmake -DCORE=<core folder> -P check_layering.cmake
+# Fails when a file includes what lies above it: the core includes neither the toolkit, a front
+# end, nor a POSIX or Windows header outside core/platform/, and core/platform/ includes nothing of
+# the rest of the core; the Qt folders include only the folders below them.
+# Run as: cmake -DCORE=<core folder> [-DQT=<qt folder>] -P check_layering.cmake
+set(faults "")
+
 file(GLOB_RECURSE sources RELATIVE ${CORE} ${CORE}/*.h ${CORE}/*.cpp)
 set(system_only "unistd|fcntl|pwd|windows|sys/[a-z_]+|dirent|poll|signal|pthread|io|direct")
-set(faults "")
 foreach(source ${sources})
   file(STRINGS ${CORE}/${source} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${includes})
     if(line MATCHES "[<\"](Q[A-Za-z]*|qt/|win32/|xcb/|X11/|fontconfig/)")
-      list(APPEND faults "${source}: ${line}")
+      list(APPEND faults "core/${source}: ${line}")
     elseif(NOT source MATCHES "^platform/" AND line MATCHES "<(${system_only})\\.h>")
-      list(APPEND faults "${source}: ${line} (system headers belong in core/platform/)")
+      list(APPEND faults "core/${source}: ${line} (system headers belong in core/platform/)")
+    elseif(source MATCHES "^platform/" AND line MATCHES "\"core/" AND NOT line MATCHES "\"core/platform/")
+      list(APPEND faults "core/${source}: ${line} (the platform layer serves the core, never calls up into it)")
     endif()
   endforeach()
 endforeach()
@@ -17,8 +22,41 @@ list(LENGTH sources checked)
 if(checked EQUAL 0)
   message(FATAL_ERROR "no sources found in ${CORE}")
 endif()
+
+# Each Qt folder and the folders it may include besides the core and itself: what the others
+# share, then X11, then the displays, then the saver's two front ends (the toolkit's windows,
+# and the saver's own Wayland client) and the dialog on top.
+if(QT)
+  set(allowed_common "")
+  set(allowed_x11 "common")
+  set(allowed_wayland "common|displays")
+  set(allowed_displays "common|x11")
+  set(allowed_setup "common")
+  set(allowed_saver "common|x11|displays")
+  file(GLOB_RECURSE qt_sources RELATIVE ${QT} ${QT}/*.h ${QT}/*.cpp)
+  foreach(source ${qt_sources})
+    if(NOT source MATCHES "^([a-z0-9]+)/")
+      continue()  # main.cpp knows every folder
+    endif()
+    set(folder ${CMAKE_MATCH_1})
+    if(NOT DEFINED allowed_${folder})
+      list(APPEND faults "qt/${source}: the folder qt/${folder}/ has no place in the layers")
+      continue()
+    endif()
+    file(STRINGS ${QT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"qt/")
+    foreach(line ${includes})
+      string(REGEX MATCH "\"qt/([a-z0-9]+)/" _ "${line}")
+      set(target ${CMAKE_MATCH_1})
+      if(NOT target STREQUAL folder AND NOT target MATCHES "^(${allowed_${folder}})$")
+        list(APPEND faults "qt/${source}: ${line} (qt/${folder}/ lies below qt/${target}/)")
+      endif()
+    endforeach()
+    math(EXPR checked "${checked} + 1")
+  endforeach()
+endif()
+
 if(faults)
   string(REPLACE ";" "\n  " text "${faults}")
-  message(FATAL_ERROR "the core includes what it must not:\n  ${text}")
+  message(FATAL_ERROR "files include what lies above them:\n  ${text}")
 endif()
-message(STATUS "${checked} core files include only the standard library and the core")
+message(STATUS "${checked} files include only what lies below them")

@@ -67,9 +67,28 @@ TEST(HandStrokes, DrawMinuteThenHourThenSecondInTheStylesWidthsAndColours) {
   EXPECT_EQ(strokes[0].width, 5);
   EXPECT_EQ(strokes[1].width, 5);
   EXPECT_EQ(strokes[2].width, 2);
-  EXPECT_EQ(strokes[0].color, (Rgb{192, 192, 192}));
-  EXPECT_EQ(strokes[1].color, (Rgb{128, 128, 128}));
-  EXPECT_EQ(strokes[2].color, (Rgb{255, 0, 0}));
+  EXPECT_EQ(strokes[0].colour, (Rgb{192, 192, 192}));
+  EXPECT_EQ(strokes[1].colour, (Rgb{128, 128, 128}));
+  EXPECT_EQ(strokes[2].colour, (Rgb{255, 0, 0}));
+}
+
+TEST(DrawHands, GivesLinesFromTheCentreInTheStylesWidthsAndColoursAtTheRatio) {
+  // Any style: an hour hand in light red, a dark grey second hand, at ratio 1.5.
+  DrawList out;
+  drawHands(out, {0, 0, 300, 150}, 2, {3, 0, 0}, ClockStyle{5, 7, 12, 2, 8}, 1.5);
+  ASSERT_EQ(out.size(), 3u);
+  const auto& minute = std::get<DrawLine>(out[0]);
+  const auto& hour = std::get<DrawLine>(out[1]);
+  const auto& second = std::get<DrawLine>(out[2]);
+  EXPECT_EQ(minute.from, (PointF{150, 75}));
+  EXPECT_EQ(hour.colour, (Rgb{255, 0, 0}));
+  EXPECT_EQ(second.colour, (Rgb{128, 128, 128}));
+  EXPECT_DOUBLE_EQ(minute.width, 7.5);
+  EXPECT_DOUBLE_EQ(second.width, 3);
+  // Each axis on its own: 0.9 of 2 units is 0.45 of the half width across, 1.25 of the half height up.
+  EXPECT_NEAR(hour.to.x, 150 + 0.9 * 75, 1e-4);
+  EXPECT_NEAR(hour.to.y, 75, 1e-4);
+  EXPECT_NEAR(minute.to.y, 75 - 1.25 * 37.5, 1e-4);
 }
 
 struct Tick {
@@ -104,11 +123,11 @@ TEST(UntilClockTick, FallsJustAfterTheNextChangeOfTheWallSecond) {
   EXPECT_EQ(untilClockTick({10, 8, 30, 999}), milliseconds(1) + kClockTickMargin);
 }
 
-TEST(PaletteColor, GivesTheClocksFourColours) {
-  EXPECT_EQ(paletteColor(0), (Rgb{0, 0, 0}));
-  EXPECT_EQ(paletteColor(7), (Rgb{192, 192, 192}));
-  EXPECT_EQ(paletteColor(8), (Rgb{128, 128, 128}));
-  EXPECT_EQ(paletteColor(12), (Rgb{255, 0, 0}));
+TEST(PaletteColour, GivesTheClocksFourColours) {
+  EXPECT_EQ(paletteColour(0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(paletteColour(7), (Rgb{192, 192, 192}));
+  EXPECT_EQ(paletteColour(8), (Rgb{128, 128, 128}));
+  EXPECT_EQ(paletteColour(12), (Rgb{255, 0, 0}));
 }
 
 TEST(LogoTick, ShowsTheFramesForwardsAndBackwards) {

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vorl {
 namespace {
 
 struct DispatchCase {
+  const char* name;
   std::vector<const char*> args;
-  RunKind expected;
+  Run expected;
 };
 
 void PrintTo(const DispatchCase& c, std::ostream* os) {
@@ -24,16 +27,48 @@ TEST_P(DispatchTest, ArgumentTextDecidesTheRun) {
   EXPECT_EQ(dispatch(argumentText(static_cast<int>(argv.size()), argv.data())), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, DispatchTest,
-                         ::testing::Values(DispatchCase{{"/c"}, RunKind::Configure},
-                                           DispatchCase{{"/s"}, RunKind::Saver}, DispatchCase{{}, RunKind::End},
-                                           DispatchCase{{"/S"}, RunKind::End}, DispatchCase{{"/C"}, RunKind::End},
-                                           DispatchCase{{"/c:1234"}, RunKind::End},
-                                           DispatchCase{{"/c", "1234"}, RunKind::End},
-                                           DispatchCase{{"/p", "1234"}, RunKind::End},
-                                           DispatchCase{{"/a"}, RunKind::End}, DispatchCase{{"/s "}, RunKind::End},
-                                           DispatchCase{{" /s"}, RunKind::End}, DispatchCase{{"/s", ""}, RunKind::End},
-                                           DispatchCase{{""}, RunKind::End}));
+const Run kConfigure{RunKind::Configure, std::nullopt};
+const Run kSaver{RunKind::Saver, std::nullopt};
+const Run kEnd{RunKind::End, std::nullopt};
+Run saverInto(std::uint32_t window) { return {RunKind::Saver, window}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DispatchTest,
+    ::testing::Values(DispatchCase{"Configure", {"/c"}, kConfigure}, DispatchCase{"Saver", {"/s"}, kSaver},
+                      DispatchCase{"Nothing", {}, kEnd}, DispatchCase{"CapitalS", {"/S"}, kEnd},
+                      DispatchCase{"CapitalC", {"/C"}, kEnd}, DispatchCase{"ConfigureWithColonId", {"/c:1234"}, kEnd},
+                      DispatchCase{"ConfigureWithId", {"/c", "1234"}, kEnd},
+                      DispatchCase{"Preview", {"/p", "1234"}, kEnd}, DispatchCase{"OtherSwitch", {"/a"}, kEnd},
+                      DispatchCase{"SaverAndBlank", {"/s "}, kEnd}, DispatchCase{"BlankAndSaver", {" /s"}, kEnd},
+                      DispatchCase{"SaverAndEmptyArgument", {"/s", ""}, kEnd},
+                      DispatchCase{"EmptyArgument", {""}, kEnd}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// xscreensaver's settings program appends its window switch to the saver's command: the
+// command of its description file (nothing) or that of the user's programs line ("/s").
+INSTANTIATE_TEST_SUITE_P(
+    WindowSwitch, DispatchTest,
+    ::testing::Values(DispatchCase{"AfterNothing", {"--window-id", "0x200E22"}, saverInto(0x200E22)},
+                      DispatchCase{"AfterSaverSwitch", {"/s", "--window-id", "0x200E22"}, saverInto(0x200E22)},
+                      DispatchCase{"LowerCaseDigits", {"--window-id", "0x4a0000f"}, saverInto(0x4A0000F)},
+                      DispatchCase{"LargestId", {"--window-id", "0xFFFFFFFF"}, saverInto(0xFFFFFFFF)},
+                      DispatchCase{"ZeroNamesNoWindow", {"--window-id", "0x0"}, kEnd},
+                      DispatchCase{"BeyondThirtyTwoBits", {"--window-id", "0x100000000"}, kEnd},
+                      DispatchCase{"Decimal", {"--window-id", "2100770"}, kEnd},
+                      DispatchCase{"CapitalPrefix", {"--window-id", "0X200E22"}, kEnd},
+                      DispatchCase{"BarePrefix", {"--window-id", "0x"}, kEnd},
+                      DispatchCase{"NotHex", {"--window-id", "0x20G"}, kEnd},
+                      DispatchCase{"NoId", {"--window-id"}, kEnd}, DispatchCase{"EmptyId", {"--window-id", ""}, kEnd},
+                      DispatchCase{"TrailingBlank", {"--window-id", "0x200E22 "}, kEnd},
+                      DispatchCase{"SingleHyphen", {"-window-id", "0x200E22"}, kEnd},
+                      DispatchCase{"JoinedWithEquals", {"--window-id=0x200E22"}, kEnd},
+                      DispatchCase{"BeforeSaverSwitch", {"--window-id", "0x200E22", "/s"}, kEnd},
+                      DispatchCase{"AfterConfigureSwitch", {"/c", "--window-id", "0x200E22"}, kEnd},
+                      DispatchCase{"AfterCapitalSaverSwitch", {"/S", "--window-id", "0x200E22"}, kEnd},
+                      DispatchCase{"TwoBlanksBefore", {"/s", "", "--window-id", "0x200E22"}, kEnd},
+                      DispatchCase{"Twice", {"/s", "--window-id", "0x200E22", "--window-id", "0x200E22"}, kEnd},
+                      DispatchCase{"SaverSwitchTwice", {"/s", "/s", "--window-id", "0x200E22"}, kEnd}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArgumentText, JoinsWithOneBlankAndTrimsNothing) {
   const char* argv[] = {"vorl", "/p", "", "12 34 "};

@@ -17,7 +17,8 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 class SettingsPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathTest, FollowsTheXdgRule) {
-  EXPECT_EQ((xdgConfigFolder(GetParam().xdg, GetParam().home) / kSettingsFileName).generic_string(), GetParam().expected);
+  EXPECT_EQ((xdgConfigFolder(GetParam().xdg, GetParam().home) / kSettingsFileName).generic_string(),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, SettingsPathTest,

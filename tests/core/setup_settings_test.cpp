@@ -25,8 +25,13 @@ class SetupSettingsTest : public ::testing::Test {
 struct CodeCase {
   const char* name;
   std::string code;
-  int option;
+  DisplayKind option;
 };
+
+constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
+constexpr DisplayKind kLips = DisplayKind::LipsClock;
+constexpr DisplayKind kLogo = DisplayKind::Logo;
+constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
 
 class SetupModeCodeTest : public SetupSettingsTest, public ::testing::WithParamInterface<CodeCase> {};
 
@@ -38,19 +43,20 @@ TEST_P(SetupModeCodeTest, SelectsTheOptionOfAnExactCodeAndKeepsAnalogClockOtherw
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredCodes, SetupModeCodeTest,
-                         ::testing::Values(CodeCase{"AnalogCode", "1", 1}, CodeCase{"LipsCode", "2", 2},
-                                           CodeCase{"LogoCode", "3", 3}, CodeCase{"CustomCode", "4", 4},
-                                           CodeCase{"Empty", "", 1}, CodeCase{"FiveIsNoMode", "5", 1},
-                                           CodeCase{"ZeroIsNoMode", "0", 1}, CodeCase{"LeadingBlank", " 1", 1},
-                                           CodeCase{"TrailingBlank", "1 ", 1},
-                                           CodeCase{"LeadingBlankBeforeThree", " 3", 1},
-                                           CodeCase{"TrailingBlankAfterThree", "3 ", 1},
-                                           CodeCase{"LeadingZero", "03", 1}, CodeCase{"Word", "Mode", 1}),
+                         ::testing::Values(CodeCase{"AnalogCode", "1", kAnalog}, CodeCase{"LipsCode", "2", kLips},
+                                           CodeCase{"LogoCode", "3", kLogo}, CodeCase{"CustomCode", "4", kCustom},
+                                           CodeCase{"Empty", "", kAnalog}, CodeCase{"FiveIsNoMode", "5", kAnalog},
+                                           CodeCase{"ZeroIsNoMode", "0", kAnalog},
+                                           CodeCase{"LeadingBlank", " 1", kAnalog},
+                                           CodeCase{"TrailingBlank", "1 ", kAnalog},
+                                           CodeCase{"LeadingBlankBeforeThree", " 3", kAnalog},
+                                           CodeCase{"TrailingBlankAfterThree", "3 ", kAnalog},
+                                           CodeCase{"LeadingZero", "03", kAnalog}, CodeCase{"Word", "Mode", kAnalog}),
                          [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupSettingsTest, LoadingWithoutAFileCreatesAnEmptyOne) {
   const SetupChoice choice = loadSetupChoice(settings);
-  EXPECT_EQ(choice, (SetupChoice{1, ""}));
+  EXPECT_EQ(choice, (SetupChoice{kAnalog, ""}));
   ASSERT_TRUE(std::filesystem::exists(file()));
   EXPECT_EQ(std::filesystem::file_size(file()), 0u);
 }
@@ -74,7 +80,7 @@ TEST_F(SetupSettingsTest, SavesBothRecordsAndNothingElse) {
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   const std::string path = "/home/ann/My Pictures/caf\xC3\xA9.bmp   ";
-  EXPECT_EQ(saveSetupChoice(settings, {2, path}), std::nullopt);
+  EXPECT_EQ(saveSetupChoice(settings, {kLips, path}), std::nullopt);
   testing::ExpectSaved(before, ReadBytes(file()), "2", "/home/ann/My Pictures/caf\xE9.bmp   ");
 }
 
@@ -89,7 +95,7 @@ class SetupStorageLimitTest : public SetupSettingsTest, public ::testing::WithPa
 TEST_P(SetupStorageLimitTest, WritesAStorablePathAndRefusesAnyOtherBeforeWriting) {
   const Bytes before = SettingsAround("3", "old.bmp");
   WriteBytes(file(), before);
-  const std::optional<std::string> refusal = saveSetupChoice(settings, {2, GetParam().path});
+  const std::optional<std::string> refusal = saveSetupChoice(settings, {kLips, GetParam().path});
   EXPECT_EQ(refusal, GetParam().refusal);
   if (refusal) {
     EXPECT_EQ(ReadBytes(file()), before) << "a refused save wrote";
@@ -120,13 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetupSettingsTest, ARefusedSaveDoesNotCreateTheFile) {
-  EXPECT_TRUE(saveSetupChoice(settings, {1, std::string(60, 'x')}).has_value());
+  EXPECT_TRUE(saveSetupChoice(settings, {kAnalog, std::string(60, 'x')}).has_value());
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(SetupSettingsTest, AFailingSaveIsThrown) {
   std::filesystem::create_directory(file());  // a folder where the file should be
-  EXPECT_THROW((void)saveSetupChoice(settings, {2, "x.bmp"}), SettingsError);
+  EXPECT_THROW((void)saveSetupChoice(settings, {kLips, "x.bmp"}), SettingsError);
 }
 
 }  // namespace

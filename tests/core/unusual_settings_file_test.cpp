@@ -11,10 +11,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/saver_start.h"
 #include "core/settings_file.h"
 #include "core/setup_settings.h"
-#include "tests/core/fake_displays.h"
+#include "tests/core/fake_saver_view.h"
 #include "tests/core/settings_bytes.h"
 #include "tests/core/temp_folder.h"
 #include "tests/support/named_pipe.h"
@@ -53,9 +52,9 @@ TEST(NamedPipeSettings, EveryUseFailsAsAFileThatCannotBeOpenedWithoutWaiting) {
   EXPECT_EQ(FailureWithin(pipe, [&] { settings.checkExists(); }), SettingsFailure::AccessRefused);
   EXPECT_EQ(FailureWithin(pipe, [&] { settings.open(); }), SettingsFailure::AccessRefused);
   // The saver start: the check fails, and so does the fallback's open, which ends the program.
-  testing::FakeDisplays displays;
-  EXPECT_EQ(FailureWithin(pipe, [&] { startSaver(settings, displays); }), SettingsFailure::AccessRefused);
-  EXPECT_EQ(displays.shown, "");
+  const testing::StartedRun run = testing::withoutWaitingOn(pipe, [&] { return testing::startRun(settings); });
+  EXPECT_NE(run.ended.find("not a regular file"), std::string::npos) << run.ended;
+  EXPECT_TRUE(run.shown.empty());
 }
 
 // The file made unwritable even to root: bound read-only onto itself where mounting is allowed,
@@ -106,23 +105,18 @@ TEST_F(ReadOnlySettings, OpensForReadingAndRefusesOnlyTheWrite) {
 TEST_F(ReadOnlySettings, ValidRecordsStartTheSaver) {
   MakeReadOnly(Settings("4", "me.bmp"));
   SettingsFile settings(path);
-  testing::FakeDisplays displays;
-  displays.readable = {"me.bmp"};
-  EXPECT_NO_THROW(startSaver(settings, displays));
-  EXPECT_EQ(displays.shown, "box picture[me.bmp] ");
+  const testing::StartedRun run = testing::startRun(settings, {"me.bmp"});
+  EXPECT_EQ(run.ended, "");
+  EXPECT_EQ(run.shown, (std::vector<DisplayKind>{DisplayKind::CustomPicture}));
+  EXPECT_EQ(run.loads, (std::vector<std::string>{"me.bmp"}));
 }
 
 TEST_F(ReadOnlySettings, OnlyTheFallbackThatMustWriteFails) {
   MakeReadOnly(Settings("4", "missing.bmp"));
   SettingsFile settings(path);
-  testing::FakeDisplays displays;
-  try {
-    startSaver(settings, displays);
-    ADD_FAILURE() << "the fallback wrote to a read-only file";
-  } catch (const SettingsError& error) {
-    EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
-  }
-  EXPECT_EQ(displays.shown, "box ");
+  const testing::StartedRun run = testing::startRun(settings);
+  EXPECT_NE(run.ended.find("failure: "), std::string::npos) << "the fallback wrote to a read-only file";
+  EXPECT_TRUE(run.shown.empty()) << "the failed box is gone";
   EXPECT_EQ(ReadBytes(path), Settings("4", "missing.bmp"));
 }
 
@@ -130,9 +124,9 @@ TEST_F(ReadOnlySettings, OnlyTheFallbackThatMustWriteFails) {
 TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
   MakeReadOnly(Settings("2", "x.bmp"));
   SettingsFile settings(path);
-  EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{2, "x.bmp"}));
+  EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{DisplayKind::LipsClock, "x.bmp"}));
   try {
-    (void)saveSetupChoice(settings, SetupChoice{3, "y.bmp"});
+    (void)saveSetupChoice(settings, SetupChoice{DisplayKind::Logo, "y.bmp"});
     ADD_FAILURE() << "the save passed";
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);

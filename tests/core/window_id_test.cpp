@@ -15,9 +15,7 @@ struct IdCase {
 
 class WindowIdTest : public testing::TestWithParam<IdCase> {};
 
-TEST_P(WindowIdTest, ReadsDecimalAndHexadecimalIds) {
-  EXPECT_EQ(parseWindowId(GetParam().text), GetParam().expected);
-}
+TEST_P(WindowIdTest, ReadsDecimalAndHexadecimalIds) { EXPECT_EQ(parseWindowId(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowIdTest,

@@ -37,7 +37,7 @@ shows_picture "24-bit picture larger than the box" "$E2E_TMP/large24.bmp" "378 2
   -type Palette -colors 4 BMP3:"$E2E_TMP/small8.bmp"
 shows_picture "8-bit picture smaller than the box" "$E2E_TMP/small8.bmp" "120 80"
 
-# A missing picture: the defaults are written; the empty box covers the clock behind it.
+# A missing picture: the defaults are written, and the clock they bring shows in the box's place.
 e2e_new_settings
 e2e_write_settings 4 "Myfile.bmp"
 e2e_park_pointer
@@ -47,9 +47,8 @@ e2e_wait_window >/dev/null
 expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
 holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
 e2e_check "missing picture: the defaults are written" vorl_wait_until 5 holds_defaults
-# The clock started again after the defaults ticks within a second; the empty box covers it.
-e2e_check "missing picture: the screen stays black" \
-  test "$(vorl_wait_until 2 e2e_shot_passes "$E2E_TMP/missing.png" e2e_has_content && echo shown || echo black)" = black
+shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
+e2e_check "missing picture: the clock shows" e2e_shot_until 5 "$E2E_TMP/missing.png" shows_clock
 vorl_stop_program
 
 # A settings folder that cannot be made: an error box, then status 1, and no file anywhere.

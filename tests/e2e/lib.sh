@@ -97,6 +97,17 @@ e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
+# The geometries of the program's visible windows, one "X Y W H" a line, sorted.
+e2e_program_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$VORL_PID" 2>/dev/null); do e2e_geometry "$id"; done | sort
+}
+
+# e2e_covered_by_windows "X Y W H"...: the program shows exactly these windows, one per monitor.
+e2e_covered_by_windows() {
+  [ "$(e2e_program_windows)" = "$(printf '%s\n' "$@" | sort)" ]
+}
+
 e2e_shot() { /usr/bin/import -window root "$1"; }
 
 # e2e_shot_until SECONDS FILE TEST...: takes screenshots into FILE until "TEST... FILE" passes.
@@ -182,4 +193,30 @@ e2e_drop_host_window() {
   local pid=$HOST_PID
   eval "exec ${HOST[1]}>&-"
   wait "$pid" 2>/dev/null
+}
+
+# Whether the pointer shows nothing where it is now: every pixel of the cursor the server draws
+# (XFixes' cursor image) is transparent.
+e2e_pointer_invisible() {
+  python3 - <<'PY'
+import ctypes, sys
+class CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+fixes = ctypes.cdll.LoadLibrary("libXfixes.so.3")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+fixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+image = fixes.XFixesGetCursorImage(display)
+if not image:
+    sys.exit(2)
+c = image.contents
+visible = any((c.pixels[i] >> 24) & 0xFF for i in range(c.width * c.height))
+sys.exit(1 if visible else 0)
+PY
 }

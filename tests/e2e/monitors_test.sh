@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The saver on a desktop of two monitors: black over both for the whole run, the display drifting
-# on the primary one, input on either ending the run, and the window following the monitors as
-# they change.
+# The saver on a desktop of two monitors: a black window over each for the whole run, the display
+# drifting on the primary one, input on either ending the run, and the windows following the
+# monitors as they change.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 E2E_WIDTH=2560
 E2E_HEIGHT=1024
@@ -18,7 +18,7 @@ start_saver() {
   WINDOW=$(e2e_wait_window) || { e2e_fail "the saver window appears"; return 1; }
 }
 
-covers() { [ "$(e2e_geometry "$WINDOW")" = "$1" ]; }
+covers() { e2e_covered_by_windows "$@"; }
 
 # The lit part of the screen lies inside the rectangle "LEFT TOP RIGHT BOTTOM" and is the clock.
 display_inside() {
@@ -29,7 +29,7 @@ display_inside() {
 }
 
 start_saver
-e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
+e2e_check "a window covers each monitor" vorl_wait_until 5 covers "0 0 1280 768" "1280 0 1280 800"
 e2e_check "the clock shows on the primary monitor" vorl_wait_until 5 display_inside 1280 0 2560 800
 e2e_check "the display stays on the primary monitor" e2e_holds 2 display_inside 1280 0 2560 800
 e2e_equal "the other monitor is black" "$(e2e_pixel "$E2E_TMP/inside.png" 640 400)" "0 0 0"
@@ -39,7 +39,7 @@ xdotool mousemove 310 305
 e2e_expect_exit "a pointer movement on the other monitor ends the run" 0 5
 
 start_saver
-e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
+e2e_check "a window covers each monitor" vorl_wait_until 5 covers "0 0 1280 768" "1280 0 1280 800"
 xdotool mousemove 200 600 click 1
 e2e_expect_exit "a click on the other monitor ends the run" 0 5
 
@@ -47,14 +47,14 @@ e2e_expect_exit "a click on the other monitor ends the run" 0 5
 # new desktop, and the display drifts back into the primary monitor's new range (its top at
 # most the height less 201 pixels, plus a step) and stays there.
 start_saver
-e2e_check "the window covers both monitors" vorl_wait_until 5 covers "0 0 2560 800"
+e2e_check "a window covers each monitor" vorl_wait_until 5 covers "0 0 1280 768" "1280 0 1280 800"
 e2e_check "the clock shows on the primary monitor" vorl_wait_until 5 display_inside 1280 0 2560 800
 e2e_check "the left monitor grows" e2e_monitor "set left 1280x1024+0+0"
-e2e_check "the window covers the grown monitor at once" vorl_wait_until 2 covers "0 0 2560 1024"
+e2e_check "its window covers the grown monitor at once" vorl_wait_until 2 covers "0 0 1280 1024" "1280 0 1280 800"
 e2e_check "the primary monitor is redefined lower" e2e_monitor "set right 1280x260+1280+0 primary"
 e2e_check "the display comes back into the lower range" vorl_wait_until 20 display_inside 1280 0 2560 261
 e2e_check "and stays in it" e2e_holds 3 display_inside 1280 0 2560 261
-e2e_check "the window still covers both monitors" covers "0 0 2560 1024"
+e2e_check "a window still covers each monitor" covers "0 0 1280 1024" "1280 0 1280 260"
 xdotool key a
 e2e_expect_exit "a typed key ends the run" 0 5
 

@@ -19,10 +19,8 @@ start_saver
 expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
 e2e_equal "first run writes the defaults (200 bytes)" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
 e2e_equal "the window covers the screen" "$(e2e_geometry "$WINDOW")" "0 0 $E2E_WIDTH $E2E_HEIGHT"
-states=$(xprop -id "$WINDOW" _NET_WM_STATE)
-for state in FULLSCREEN ABOVE SKIP_TASKBAR; do
-  e2e_check "the window asks to be $state" grep -q "_NET_WM_STATE_$state" <<<"$states"
-done
+# Past any window manager: above every window, in no task bar, where it is put.
+e2e_check "the window bypasses the window manager" grep -q "Override Redirect State: yes" <<<"$(xwininfo -id "$WINDOW")"
 e2e_shot "$E2E_TMP/first.png"
 e2e_equal "the background is black" "$(e2e_pixel "$E2E_TMP/first.png" 1200 700)" "0 0 0"
 xdotool key a

@@ -1,19 +1,14 @@
 #!/usr/bin/env bash
-# The saver on Wayland, under a headless compositor of the test's own: full screen at once, the
-# clock on it and drifting.
+# The saver under weston's desktop shell (headless, software rendering), which offers no layer
+# shell: a full-screen toplevel over the output and its panel, the clock on it and drifting, at
+# the output's scale 1 and 2 (the clock then drawn at twice the pixels).
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+source "$VORL_SOURCE_DIR/tests/e2e/wayland_lib.sh"
 command -v weston >/dev/null || { e2e_fail "weston is installed"; e2e_finish; exit; }
-
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=vorl-e2e
 unset DISPLAY
-# --debug lets the screenshooter take screenshots.
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --socket="$WAYLAND_DISPLAY" \
-  --idle-time=0 --debug >"$E2E_TMP/weston.log" 2>&1 &
-WESTON_PID=$!
-trap 'kill "$WESTON_PID" 2>/dev/null; e2e_cleanup' EXIT
-e2e_check "the compositor starts" vorl_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
 # A screenshot of the compositor's output; sets SHOT to its path.
 wl_shot() {
@@ -23,25 +18,52 @@ wl_shot() {
   SHOT=$(ls "$E2E_TMP"/shots/*.png 2>/dev/null | head -1)
   [ -n "$SHOT" ]
 }
-# The screen is black but for the clock's face; sets BOX to its box, "W H X Y".
+# The screen is black but for the clock's face, square and about 157 logical pixels across at the
+# scale (its antialiased rim may lose an edge pixel); sets BOX to its box.
 shows_clock() {
   wl_shot || return 1
   BOX=$(e2e_content_box "$SHOT")
   read -r w h _ <<<"$BOX"
-  [ "$w" = 157 ] && [ "$h" = 157 ]
+  [ "$w" = "$h" ] && [ "$h" -ge $((150 * $1)) ] && [ "$h" -le $((157 * $1)) ]
 }
+moved() { shows_clock "$1" && [ "$BOX" != "$2" ]; }
+# Pixels of the face that differ from the face scaled down by half and up again: none for a
+# picture merely scaled up, many for one drawn at the output's resolution.
+fine_detail() {
+  local w h x y
+  read -r w h x y <<<"$BOX"
+  /usr/bin/convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/crop.png"
+  /usr/bin/convert "$E2E_TMP/crop.png" -sample 50% -sample "${w}x${h}!" "$E2E_TMP/coarse.png"
+  /usr/bin/compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/coarse.png" null: 2>&1 | cut -d' ' -f1
+}
+stop_weston() { kill "$WESTON_PID" 2>/dev/null; wait "$WESTON_PID" 2>/dev/null; }
+trap 'stop_weston; e2e_cleanup' EXIT
 
-e2e_new_settings
-e2e_write_settings 1 ""
-QT_QPA_PLATFORM=wayland e2e_start_vorl /s
-e2e_check "the clock shows on a black screen" vorl_wait_until 10 shows_clock
-first=$BOX
-e2e_equal "the background is black" "$(e2e_pixel "$SHOT" 1270 790)" "0 0 0"
-# The compositor's own background is grey: black in the far corner means the window covers it.
-moved() { shows_clock && [ "$BOX" != "$first" ]; }
-e2e_check "the clock drifts" vorl_wait_until 5 moved
-e2e_check "the saver runs on" kill -0 "$VORL_PID"
-kill -TERM "$VORL_PID"
-e2e_expect_exit "SIGTERM ends it" 143 5
+for scale in 1 2; do
+  # --debug lets the screenshooter take screenshots.
+  weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --scale="$scale" \
+    --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug >"$E2E_TMP/weston.log" 2>&1 &
+  WESTON_PID=$!
+  e2e_check "scale $scale: the compositor starts" vorl_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+  # The desktop shell's panel is up: the screen is not black along its top.
+  panel_shown() { wl_shot && [ "$(e2e_pixel "$SHOT" $((1280 * scale - 10)) $((10 * scale)))" != "0 0 0" ]; }
+  e2e_check "scale $scale: the desktop shell shows its panel" vorl_wait_until 10 panel_shown
+
+  e2e_new_settings
+  e2e_write_settings 1 ""
+  e2e_start_vorl /s
+  e2e_check "scale $scale: the clock shows on a black screen at its logical size" vorl_wait_until 10 shows_clock "$scale"
+  first=$BOX
+  [ "$scale" = 2 ] && e2e_check "scale 2: the clock is drawn at the output's resolution" test "$(fine_detail)" -gt 1000
+  e2e_equal "scale $scale: the panel is covered" "$(e2e_pixel "$SHOT" $((1280 * scale - 10)) $((10 * scale)))" "0 0 0"
+  e2e_equal "scale $scale: the background is black to the far corner" \
+    "$(e2e_pixel "$SHOT" $((1280 * scale - 1)) $((800 * scale - 1)))" "0 0 0"
+  e2e_check "scale $scale: the clock drifts" vorl_wait_until 5 moved "$scale" "$first"
+  e2e_check "scale $scale: the saver runs on" kill -0 "$VORL_PID"
+  e2e_equal "scale $scale: the saver reports no error" "$(grep -c -i 'error' "$E2E_TMP/stderr")" 0
+  kill -TERM "$VORL_PID"
+  e2e_expect_exit "scale $scale: SIGTERM ends it" 143 5
+  stop_weston
+done
 
 e2e_finish

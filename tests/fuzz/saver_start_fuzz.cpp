@@ -16,8 +16,10 @@
 
 #include <unistd.h>
 
-#include "core/saver_start.h"
-#include "tests/core/fake_displays.h"
+#include "core/saver_session.h"
+#include "tests/core/fake_saver_view.h"
+#include "tests/core/fixed_clock.h"
+#include "tests/core/scripted_random.h"
 
 namespace {
 
@@ -49,17 +51,25 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+// The displays the start leaves shown, by their names.
 std::string Start(const std::filesystem::path& path) {
   vorl::SettingsFile settings(path);
+  vorl::testing::FixedClock clock;
+  vorl::testing::ScriptedRandom random{{}};
+  vorl::testing::FakeSaverView view;
+  vorl::SaverSession session(view, settings, clock, random, view.end());
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  session.start();
   // No picture path is readable, so every custom picture but the empty one fails.
-  vorl::testing::FakeDisplays displays;
-  try {
-    vorl::startSaver(settings, displays);
-  } catch (const vorl::Failure& failure) {
-    std::fprintf(stderr, "saver start fuzz: %s\n", failure.what());
+  for (std::size_t i = 0; i < view.loads.size(); ++i)
+    session.pictureLoaded(view.loads[i].request, {std::nullopt, "no such file"});
+  if (!view.ended.empty()) {
+    std::fprintf(stderr, "saver start fuzz: %s\n", view.ended.c_str());
     std::abort();
   }
-  return displays.shown;
+  std::string shown;
+  for (const vorl::DisplayKind kind : session.shownDisplays()) shown += std::string(vorl::displayRow(kind).name) + " ";
+  return shown;
 }
 
 }  // namespace
@@ -73,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes after = ReadAll(path);
   if (after != before) {
     // A fallback: the defaults went into records 3 and 4, and the clock is shown.
-    Require(shown.ends_with("clock "), "the file changed but the clock is not shown");
+    Require(shown == "analogClock ", "the file changed but the clock is not shown alone");
     Require(after.size() == std::max<std::size_t>(size, 200), "the file grew to other than 200 bytes");
     for (std::size_t i = 0; i < after.size(); ++i)
       if (i < 100 || i >= 200)
@@ -82,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string again = Start(path);
   Require(ReadAll(path) == after, "the next start changed the file again");
-  Require(again == (shown == "box clock " ? "clock " : shown), "the next start shows something else");
+  Require(again == shown, "the next start shows something else");
   return 0;
 }

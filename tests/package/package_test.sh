@@ -128,9 +128,10 @@ equal "the package's version is the project's" "$(dpkg-deb -f "$deb" Version)" "
 equal "the package's section" "$(dpkg-deb -f "$deb" Section)" x11
 check "the package has a maintainer" test -n "$(dpkg-deb -f "$deb" Maintainer)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-liberation2 libqt6widgets6 libc6; do
+for dependency in fonts-liberation2 libqt6widgets6 libc6 libwayland-client0 libxkbcommon0; do
   check "the package depends on $dependency" grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"
 done
+equal "the package recommends the toolkit's Wayland plugin, for the dialog" "$(dpkg-deb -f "$deb" Recommends)" qt6-wayland
 check "the package holds only root's files below /usr, with the usual modes" contents_are_sane
 echo "   package size: $(stat -c %s "$deb") bytes, installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
 

@@ -1,17 +1,17 @@
 // The analog clock face as drawn: reference pictures, hand colours, rings and the panels' stacking.
 #include <gtest/gtest.h>
-#include <QWidget>
 
 #include <QColor>
 #include <QImage>
 #include <cmath>
 #include <numbers>
 
+#include "core/clock_face_design.h"
+#include "core/setup_layout.h"
 #include "core/twips.h"
-#include "qt/displays/analog_clock_display.h"
-#include "qt/displays/clock_face.h"
 #include "tests/qt/displays/reference_image.h"
 #include "tests/qt/displays/render_checks.h"
+#include "tests/qt/displays/rendered_display.h"
 
 namespace vorl {
 namespace {
@@ -26,14 +26,28 @@ using testing::kRedMargin;
 using testing::MatchesReference;
 using testing::Redness;
 
-// The preview surface of the setup dialog, 2610 x 2490 twips.
-const QSize kPreviewSize(174, 166);
+QImage FaceAt(const ClockTime& time, double ratio = 1) {
+  AnalogClock clock;
+  testing::ShowTime(clock, time);
+  return testing::Rendered(clock, DisplayKind::AnalogClock, ratio);
+}
 
-QImage FaceAt(const ClockTime& time) {
-  QWidget window;
-  AnalogClockDisplay clock(&window);
-  clock.drawHands(time);
-  return clock.picture();
+QImage FreshFace() { return testing::Rendered(AnalogClock(), DisplayKind::AnalogClock); }
+
+// The setup dialog's preview of the face, 2610 x 2490 twips.
+QImage FacePreview() {
+  const SetupControl& preview = setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock);
+  QImage image(174, 166, QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  DrawList list;
+  drawSetupPreview(list, preview, 1);
+  paintDrawList(image, list, {0, 0, 174, 166}, testing::ProgramPictures());
+  return image;
+}
+
+QRect dialRect() {
+  const PixelRect r = twipsToPixels(kDialTwips);
+  return {r.left, r.top, r.width, r.height};
 }
 
 // The face pixel under a point of the dial's user coordinates (-1.5, -1.5) to (1.5, 1.5).
@@ -56,7 +70,7 @@ TEST(ClockFaceRendering, MatchesTheReferencePictures) {
   EXPECT_EQ(face.size(), QSize(174, 165)) << "2610 x 2475 twips";
   EXPECT_TRUE(MatchesReference(face, "analog_face_10_08_30"));
   EXPECT_TRUE(MatchesReference(face.copy(dialRect()), "analog_dial_10_08_30"));
-  EXPECT_TRUE(MatchesReference(clockFacePicture(kPreviewSize), "face_preview"));
+  EXPECT_TRUE(MatchesReference(FacePreview(), "face_preview"));
 }
 
 TEST(ClockFaceRendering, DialLiesAtItsTwipsBox) {
@@ -92,19 +106,32 @@ INSTANTIATE_TEST_SUITE_P(Hands, HandPixelTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
-  QWidget window;
-  AnalogClockDisplay clock(&window);
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, 0), kExpectLightGrey)) << "centre";
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0, -1.4), kExpectLightGrey)) << "near the top";
+  const QImage face = FreshFace();
+  EXPECT_TRUE(ColorNear(face, DialPoint(0, 0), kExpectLightGrey)) << "centre";
+  EXPECT_TRUE(ColorNear(face, DialPoint(0, -1.4), kExpectLightGrey)) << "near the top";
 }
 
-TEST(AnalogClock, RedrawClearsTheHandsBefore) {
-  QWidget window;
-  AnalogClockDisplay clock(&window);
-  clock.drawHands({3, 0, 0});
-  clock.drawHands({9, 0, 0});
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
-  EXPECT_TRUE(ColorNear(clock.picture(), DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
+TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
+  // The front end keeps what it showed and redraws only the dial's area on a new second.
+  AnalogClock clock;
+  testing::ShowTime(clock, {3, 0, 0});
+  QImage face = testing::Rendered(clock, DisplayKind::AnalogClock);
+  const std::optional<PixelRect> changed = clock.tick({9, 0, 1, 0});
+  ASSERT_TRUE(changed);
+  DrawList list;
+  clock.draw(list, 1);
+  paintDrawList(face, list, *changed, testing::ProgramPictures());
+  EXPECT_TRUE(ColorNear(face, DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
+  EXPECT_TRUE(ColorNear(face, DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
+}
+
+TEST(AnalogClock, AtRatioTwoIsTwiceTheSizeAndDrawnAtThatResolution) {
+  const QImage face = FaceAt({10, 8, 30}, 2);
+  EXPECT_EQ(face.size(), QSize(348, 330));
+  // The same pixels as at ratio 1, each a square of four, where nothing slanted passes.
+  const QImage single = FaceAt({10, 8, 30});
+  for (const QPoint at : {QPoint(5, 81), QPoint(13, 81), QPoint(87, 40), QPoint(60, 140)})
+    EXPECT_TRUE(ColorNear(face, at * 2, QColor(single.pixel(at)))) << at.x() << ", " << at.y();
 }
 
 TEST(AnalogClock, SecondHandIsCutAtTheDialsEdge) {
@@ -141,8 +168,7 @@ TEST(ClockFaceRendering, RingsAlongTheCentreRow) {
       {161, kExpectWhite, "white ring"},    {163, kExpectWhite, "white ring"},
       {165, kExpectDarkGrey, "outer ring"}, {170, kExpectBlack, "background right"},
   };
-  QWidget window;
-  const QImage faces[] = {AnalogClockDisplay(&window).picture(), clockFacePicture(kPreviewSize)};
+  const QImage faces[] = {FreshFace(), FacePreview()};
   for (const QImage& face : faces)
     for (const RingPixel& ring : rings) EXPECT_TRUE(ColorNear(face, {ring.x, centreRow}, ring.expected)) << ring.what;
 }
@@ -184,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, StackingTest,
 
 TEST(ClockFaceRendering, PreviewHasNoDial) {
   // Where the dial would lie the preview shows the disc, and nothing of the hands.
-  const QImage preview = clockFacePicture(kPreviewSize);
-  EXPECT_EQ(preview.size(), kPreviewSize);
+  const QImage preview = FacePreview();
   EXPECT_TRUE(ColorNear(preview, DialPoint(0, 0), kExpectLightGrey));
   EXPECT_TRUE(ColorNear(preview, {87, 164}, kExpectBlack)) << "the extra bottom row is background";
 }

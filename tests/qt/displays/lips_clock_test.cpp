@@ -1,16 +1,14 @@
 // The lips clock as drawn: the picture's place, the hands' centre and colours, a reference picture.
 #include <gtest/gtest.h>
-#include <QWidget>
 
 #include <QColor>
 #include <QImage>
 #include <optional>
 
-#include "core/saver_design.h"
-#include "qt/displays/embedded_pictures.h"
-#include "qt/displays/lips_clock_display.h"
+#include "core/setup_layout.h"
 #include "tests/qt/displays/reference_image.h"
 #include "tests/qt/displays/render_checks.h"
+#include "tests/qt/displays/rendered_display.h"
 
 namespace vorl {
 namespace {
@@ -22,18 +20,16 @@ using testing::kExpectLightGrey;
 using testing::kExpectRed;
 using testing::MatchesReference;
 
-// The saver's lips style: 5 pixel minute and hour hands in colours 7 and 8, a 2 pixel second hand in 12.
-const ClockStyle kSaverStyle = kLipsClockStyle;
-
 // 5055 x 3015 twips.
 const QSize kSurfaceSize(337, 201);
 
-QImage LipsAt(const ClockTime& time, const ClockStyle& style = kSaverStyle) {
-  QWidget window;
-  LipsClockDisplay clock(&window);
-  clock.drawHands(time, style);
-  return clock.picture();
+QImage LipsAt(const ClockTime& time) {
+  LipsClock clock;
+  testing::ShowTime(clock, time);
+  return testing::Rendered(clock, DisplayKind::LipsClock);
 }
+
+QImage FreshLips() { return testing::Rendered(LipsClock(), DisplayKind::LipsClock); }
 
 QPoint SurfacePoint(double ux, double uy) { return testing::UserToPixel({0, 0}, kSurfaceSize, 2, ux, uy); }
 
@@ -51,14 +47,13 @@ std::optional<QPoint> FirstOfColor(const QImage& image, QPoint from, QPoint step
 }
 
 TEST(LipsClock, PictureSitsUnstretchedAtTheTopLeftOnBlack) {
-  const QImage lips = QImage(QString::fromLatin1(kLipsPicture)).convertToFormat(QImage::Format_RGB32);
+  const QImage lips = QImage(QStringLiteral(":/lips.bmp")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(lips.size(), QSize(320, 200));
-  QWidget window;
-  const LipsClockDisplay clock(&window);
-  ASSERT_EQ(clock.picture().size(), kSurfaceSize);
-  EXPECT_EQ(clock.picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 320, 200), lips);
-  EXPECT_TRUE(ColorNear(clock.picture(), {336, 100}, kExpectBlack)) << "right of the picture";
-  EXPECT_TRUE(ColorNear(clock.picture(), {160, 200}, kExpectBlack)) << "below the picture";
+  const QImage picture = FreshLips();
+  ASSERT_EQ(picture.size(), kSurfaceSize);
+  EXPECT_EQ(picture.copy(0, 0, 320, 200), lips);
+  EXPECT_TRUE(ColorNear(picture, {336, 100}, kExpectBlack)) << "right of the picture";
+  EXPECT_TRUE(ColorNear(picture, {160, 200}, kExpectBlack)) << "below the picture";
 }
 
 TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
@@ -81,7 +76,6 @@ TEST(LipsClock, HandsTurnAboutTheSurfacesCentreNotThePictures) {
 struct LipsHandPixel {
   const char* name;
   ClockTime time;
-  ClockStyle style;
   double ux, uy;
   QColor expected;
 };
@@ -92,33 +86,34 @@ class LipsHandPixelTest : public ::testing::TestWithParam<LipsHandPixel> {};
 
 TEST_P(LipsHandPixelTest, HandShowsInTheStylesColour) {
   const LipsHandPixel& c = GetParam();
-  EXPECT_TRUE(ColorNear(LipsAt(c.time, c.style), SurfacePoint(c.ux, c.uy), c.expected)) << c.name;
+  EXPECT_TRUE(ColorNear(LipsAt(c.time), SurfacePoint(c.ux, c.uy), c.expected)) << c.name;
 }
 
 // The minute hand is 5 pixels wide and the second hand over it 2, so the minute hand shows 2
 // pixels beside the second hand's line.
 INSTANTIATE_TEST_SUITE_P(
     Hands, LipsHandPixelTest,
-    ::testing::Values(
-        LipsHandPixel{"HourRightAtThree", {3, 0, 0}, kSaverStyle, 0.6, 0, kExpectDarkGrey},
-        LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, kSaverStyle, -0.025, -1.0, kExpectLightGrey},
-        LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, kSaverStyle, 0, -1.0, kExpectRed},
-        LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, kSaverStyle, 0, -1.5, kExpectRed},
-        LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, kSaverStyle, 0, -1.85, kExpectBlack},
-        LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, kSaverStyle, 1.2, 0, kExpectLightGrey},
-        LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, kSaverStyle, -1.7, 0, kExpectRed},
-        LipsHandPixel{"OtherHourColour", {3, 0, 0}, ClockStyle{5, 7, 12, 2, 0}, 0.6, 0, kExpectRed},
-        LipsHandPixel{"OtherSecondColour", {3, 0, 0}, ClockStyle{5, 7, 8, 2, 8}, 0, -1.5, kExpectDarkGrey}),
+    ::testing::Values(LipsHandPixel{"HourRightAtThree", {3, 0, 0}, 0.6, 0, kExpectDarkGrey},
+                      LipsHandPixel{"MinuteBesideTheSecondHandAtThree", {3, 0, 0}, -0.025, -1.0, kExpectLightGrey},
+                      LipsHandPixel{"SecondOnTopAtThree", {3, 0, 0}, 0, -1.0, kExpectRed},
+                      LipsHandPixel{"SecondAloneAtThree", {3, 0, 0}, 0, -1.5, kExpectRed},
+                      LipsHandPixel{"NothingAboveTheSecondTip", {3, 0, 0}, 0, -1.85, kExpectBlack},
+                      LipsHandPixel{"MinuteRightAtQuarterPast", {0, 15, 0}, 1.2, 0, kExpectLightGrey},
+                      LipsHandPixel{"SecondLeftAtFortyFive", {6, 30, 45}, -1.7, 0, kExpectRed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LipsClock, RedrawClearsBackToTheLips) {
-  QWidget window;
-  LipsClockDisplay clock(&window);
-  const QImage before = clock.picture().convertToFormat(QImage::Format_RGB32);
-  clock.drawHands({3, 0, 0}, kSaverStyle);
-  clock.drawHands({9, 0, 0}, kSaverStyle);
+  const QImage before = FreshLips();
+  LipsClock clock;
+  testing::ShowTime(clock, {3, 0, 0});
+  QImage picture = testing::Rendered(clock, DisplayKind::LipsClock);
+  const std::optional<PixelRect> changed = clock.tick({9, 0, 1, 0});
+  ASSERT_TRUE(changed);
+  DrawList list;
+  clock.draw(list, 1);
+  paintDrawList(picture, list, *changed, testing::ProgramPictures());
   const QPoint oldHour = SurfacePoint(0.6, 0);
-  EXPECT_EQ(clock.picture().pixel(oldHour), before.pixel(oldHour)) << "the 3 o'clock hour hand stays";
+  EXPECT_EQ(picture.pixel(oldHour), before.pixel(oldHour)) << "the 3 o'clock hour hand stays";
 }
 
 TEST(LipsClockRendering, MatchesTheReferencePictures) {
@@ -126,11 +121,12 @@ TEST(LipsClockRendering, MatchesTheReferencePictures) {
 }
 
 TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {
-  const QImage preview = lipsPreviewPicture();
-  ASSERT_EQ(preview.size(), QSize(312, 201)) << "4680 x 3015 twips";
-  QWidget window;
-  EXPECT_EQ(preview.convertToFormat(QImage::Format_RGB32),
-            LipsClockDisplay(&window).picture().copy(0, 0, 312, 201).convertToFormat(QImage::Format_RGB32));
+  QImage preview(312, 201, QImage::Format_RGB32);  // 4680 x 3015 twips
+  preview.fill(Qt::magenta);
+  DrawList list;
+  drawSetupPreview(list, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
+  paintDrawList(preview, list, {0, 0, 312, 201}, testing::ProgramPictures());
+  EXPECT_EQ(preview, FreshLips().copy(0, 0, 312, 201));
 }
 
 }  // namespace

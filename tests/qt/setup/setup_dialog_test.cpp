@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "qt/displays/clock_face.h"
-#include "qt/displays/embedded_pictures.h"
 #include "qt/setup/preview_surface.h"
 #include "tests/core/settings_bytes.h"
 #include "tests/qt/setup/qt_printing.h"
@@ -49,8 +47,8 @@ class SetupDialogTest : public ::testing::Test {
 
   // The options' selection as four flags, analogOption first.
   std::vector<bool> Selection() {
-    return {setup->analogOption->isChecked(), setup->lipsOption->isChecked(), setup->logoOption->isChecked(),
-            setup->customOption->isChecked()};
+    return {setup->option(DisplayKind::AnalogClock)->isChecked(), setup->option(DisplayKind::LipsClock)->isChecked(),
+            setup->option(DisplayKind::Logo)->isChecked(), setup->option(DisplayKind::CustomPicture)->isChecked()};
   }
 
   void TypePath(const QString& text) {
@@ -120,15 +118,16 @@ TEST_F(SetupDialogTest, TheFirstRowOfTheDesignIsTopmost) {
             QStringList({"exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption",
                          "lipsOption", "logoOption", "logoPreview", "pathBox", "customOption"}));
   // Where two controls overlap, the upper one is what the pointer meets.
-  EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);     // over the end of the label
-  EXPECT_EQ(setup->childAt(140, 60), setup->facePreview);  // over the left of the lips preview
+  EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);                           // over the end of the label
+  EXPECT_EQ(setup->childAt(140, 60), setup->preview(DisplayKind::AnalogClock));  // over the left of the lips preview
 }
 
 TEST_F(SetupDialogTest, WhiteCaptionsOnABlackWindow) {
   Open();
   EXPECT_EQ(setup->palette().color(QPalette::Window), QColor(Qt::black));
-  for (QWidget* control : std::initializer_list<QWidget*>{setup->analogOption, setup->lipsOption, setup->logoOption,
-                                                          setup->customOption, setup->pathLabel})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           setup->option(DisplayKind::AnalogClock), setup->option(DisplayKind::LipsClock),
+           setup->option(DisplayKind::Logo), setup->option(DisplayKind::CustomPicture), setup->pathLabel})
     EXPECT_EQ(control->palette().color(QPalette::WindowText), QColor(Qt::white)) << control->objectName().toStdString();
   // The path box and the buttons keep the system's own colours.
   EXPECT_EQ(setup->pathBox->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
@@ -152,9 +151,9 @@ TEST_F(SetupDialogTest, PreviewsShowTheSaversPicturesCutAtTheWindowEdges) {
   Open();
   const QImage window = setup->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(window.size(), QSize(386, 505));
-  const QImage face = clockFacePicture(QSize(174, 166));
-  const QImage lips(QString::fromLatin1(kLipsPicture));
-  const QImage logo(QString::fromLatin1(logoFramePath(0)));
+  const QImage face = setup->preview(DisplayKind::AnalogClock)->picture();
+  const QImage lips(QStringLiteral(":/lips.bmp"));
+  const QImage logo(QStringLiteral(":/logo0.bmp"));
   ASSERT_EQ(lips.size(), QSize(320, 200));
   ASSERT_EQ(logo.size(), QSize(352, 175));
   // The face, 6 pixels of it left of the window.
@@ -263,7 +262,7 @@ TEST_F(SetupDialogTest, ExitSavesTheChosenOptionAndThePathWithItsSpaces) {
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->lipsOption, Qt::LeftButton);
+  QTest::mouseClick(setup->option(DisplayKind::LipsClock), Qt::LeftButton);
   TypePath("/home/ann/lips day.bmp   ");
   QTest::mouseClick(setup->exitButton, Qt::LeftButton);
   EXPECT_EQ(ends, 1);
@@ -275,7 +274,7 @@ TEST_F(SetupDialogTest, APathTooLongToStoreWritesNothingAndKeepsTheDialogOpen) {
   const Bytes before = SettingsAround("3", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->lipsOption, Qt::LeftButton);
+  QTest::mouseClick(setup->option(DisplayKind::LipsClock), Qt::LeftButton);
   const QString longPath = QString("/home/ann/pictures/") + QString(31, 'p') + "   ";  // 53 characters
   TypePath(longPath);
   QTest::mouseClick(setup->exitButton, Qt::LeftButton);
@@ -318,7 +317,7 @@ TEST_F(SetupDialogTest, ClosingTheWindowAfterChangesWritesNothing) {
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->customOption, Qt::LeftButton);
+  QTest::mouseClick(setup->option(DisplayKind::CustomPicture), Qt::LeftButton);
   TypePath("/home/ann/new.bmp");
   setup->close();  // what the window system's close button does
   EXPECT_EQ(ends, 1);
@@ -337,8 +336,7 @@ TEST_F(SetupDialogTest, AChosenFileFillsThePathBoxAndKeepsTheOption) {
   EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(ReadBytes(file()), before);
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].filters, (std::vector<FileFilter>{{"All Files (*.*)", {"*.*"}}}));
-  EXPECT_EQ(requests[0].selectedFilter, 0);
+  EXPECT_EQ(requests[0].fileName, "") << "no file chosen yet";
 }
 
 TEST_F(SetupDialogTest, ACancelShowsTheFileChosenLastInTheDialogsLifeOrNothing) {

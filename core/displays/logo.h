@@ -1,0 +1,31 @@
+// The logo animation: five frames of the logo shown forwards and backwards, one a tick.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/display.h"
+#include "core/logo_sequence.h"
+
+namespace vorl {
+
+// Black until its first tick; from then on it shows one of the frames.
+class Logo final : public Display {
+ public:
+  std::optional<PixelRect> tick(const TimeOfDay& now) override;
+  void draw(DrawList& out, double ratio) const override;
+  std::optional<int> repeatKey() const override { return shownFrame_; }
+
+  const std::optional<int>& shownFrame() const { return shownFrame_; }
+
+ private:
+  LogoState state_;
+  std::optional<int> shownFrame_;
+};
+
+std::unique_ptr<Display> makeLogo();
+
+// The logo as the setup dialog previews it: frame 0, in a box of the logical size.
+void drawLogoPreview(DrawList& out, PixelSize box, double ratio);
+
+}  // namespace vorl

@@ -1,0 +1,268 @@
+#include "core/saver_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/keyboard.h"
+#include "core/saver_start.h"
+
+namespace vorl {
+namespace {
+
+constexpr std::chrono::milliseconds kHundredMs{100};
+
+bool drawsCustomPicture(const DisplayRow& row) {
+  return std::find(row.pictures.begin(), row.pictures.end(), Picture::Custom) != row.pictures.end();
+}
+
+bool contains(const PixelRect& r, PixelPoint at) {
+  return at.x >= r.left && at.x < r.left + r.width && at.y >= r.top && at.y < r.top + r.height;
+}
+
+PixelSize deviceSize(DisplayKind kind, double ratio) {
+  const PixelSize logical = displaySize(kind);
+  const PixelRect device = toDevicePixels({0, 0, logical.width, logical.height}, ratio);
+  return {device.width, device.height};
+}
+
+}  // namespace
+
+// A display that a pass showed, and where it was last placed.
+struct SaverSession::Running {
+  DisplayKind kind;
+  std::unique_ptr<Display> display;
+  std::optional<PixelPoint> at;  // nothing until placed on a screen
+};
+
+SaverSession::SaverSession(SaverView& view, SettingsFile& settings, const Clock& clock, RandomSource& random,
+                           RunEnd end)
+    : view_(view), settings_(settings), clock_(clock), random_(random), end_(std::move(end)) {}
+
+SaverSession::~SaverSession() = default;
+
+void SaverSession::start() {
+  try {
+    startPass(true);
+    return;
+  } catch (const Failure&) {
+    // Falls back to the defaults. What the first pass already showed stays shown.
+  }
+  fallBack();
+}
+
+void SaverSession::fallBack() {
+  // From here on nothing traps a failure: it ends the run with its message.
+  try {
+    writeDefaults(settings_);
+    startPass(false);
+  } catch (const Failure& failure) {
+    end_.withFailure(failure.what());
+  }
+}
+
+void SaverSession::startPass(bool trapped) {
+  const SaverChoice choice = readSaverChoice(settings_);
+  if (!choice.display) return;  // a mode of no display: the screen stays black
+  show(choice.display->kind);
+  // The empty path is the empty picture: the box stays black and nothing fails.
+  if (!drawsCustomPicture(*choice.display) || choice.picturePath.empty()) return;
+  picturePath_ = choice.picturePath;
+  picturePending_ = true;
+  pictureTrapped_ = trapped;
+  view_.loadPicture(++pictureRequest_, picturePath_, displaySize(choice.display->kind));
+  view_.scheduleTick(choice.display->kind, kPictureLoadDeadline);
+}
+
+void SaverSession::show(DisplayKind kind) {
+  running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt}));
+  Running& running = *running_.back();
+  if (layout_) place(running);
+  schedule(running, clock_.now());
+}
+
+void SaverSession::remove(DisplayKind kind) {
+  const auto found = std::find_if(running_.begin(), running_.end(), [kind](const auto& r) { return r->kind == kind; });
+  if (found == running_.end()) return;
+  if ((*found)->at) view_.hideDisplay(kind);
+  running_.erase(found);
+}
+
+void SaverSession::place(Running& running) {
+  const PixelPoint at = displayPosition(running.kind);
+  const PixelSize size = deviceSize(running.kind, ratio_);
+  view_.showDisplay(running.kind, {at.x, at.y, size.width, size.height});
+  running.at = at;
+  drawWhole(running);
+}
+
+void SaverSession::drawWhole(Running& running) {
+  const PixelSize size = deviceSize(running.kind, ratio_);
+  DrawList list;
+  running.display->draw(list, ratio_);
+  view_.drawDisplay(running.kind, {0, 0, size.width, size.height}, list, running.display->repeatKey());
+}
+
+void SaverSession::schedule(Running& running, const TimeOfDay& now) {
+  switch (displayRow(running.kind).tick) {
+    case TickKind::Still: return;
+    case TickKind::EachSecond: view_.scheduleTick(running.kind, untilClockTick(now)); return;
+    case TickKind::Every100Ms: view_.scheduleTick(running.kind, kHundredMs); return;
+  }
+}
+
+PixelPoint SaverSession::displayPosition(DisplayKind kind) const {
+  // Before the first step of the motion a display lies at its design place; from then on every
+  // display lies at the motion's one position. Both are on the primary screen.
+  const TwipsRect& design = displayRow(kind).box;
+  const double left = moved_ ? motion_.left : design.left;
+  const double top = moved_ ? motion_.top : design.top;
+  const PixelRect& drift = layout_->drift;
+  return {drift.left + static_cast<int>(std::lround(twipsToPixels(left) * ratio_)),
+          drift.top + static_cast<int>(std::lround(twipsToPixels(top) * ratio_))};
+}
+
+void SaverSession::setScreens(const std::vector<PixelRect>& screens, std::size_t primary, double ratio) {
+  relayout(desktopLayout(screens, primary), ratio);
+}
+
+void SaverSession::setHostArea(PixelSize size, double ratio) {
+  relayout(desktopLayout({{0, 0, size.width, size.height}}, 0), ratio);
+}
+
+void SaverSession::relayout(const std::optional<DesktopLayout>& layout, double ratio) {
+  if (layout == layout_ && ratio == ratio_) return;
+  // With no screen there is nothing to cover; the displays come back with the first screen.
+  if (!layout) {
+    layout_.reset();
+    return;
+  }
+  const bool rescaled = ratio != ratio_;
+  layout_ = layout;
+  ratio_ = ratio;
+  view_.cover(*layout_);
+  for (const auto& running : running_) {
+    if (!running->at || rescaled) {
+      place(*running);
+    } else {
+      moveTo(*running, displayPosition(running->kind));
+    }
+  }
+}
+
+void SaverSession::moveTo(Running& running, PixelPoint at) {
+  if (running.at == at) return;
+  running.at = at;
+  view_.moveDisplay(running.kind, at);
+}
+
+void SaverSession::motionTick() {
+  // The range is the primary screen's, in twips, read anew on every step.
+  const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
+  vorl::motionTick(motion_, static_cast<float>(height), random_);
+  moved_ = true;
+  if (!layout_) return;
+  for (const auto& running : running_)
+    if (running->at) moveTo(*running, displayPosition(running->kind));
+}
+
+void SaverSession::displayTick(DisplayKind kind) {
+  Running* running = find(kind);
+  if (!running) return;
+  if (drawsCustomPicture(displayRow(kind)) && picturePending_) {
+    failPicture("Cannot load the picture " + picturePath_ + ": it did not load within " +
+                std::to_string(kPictureLoadDeadline.count() / 1000) + " seconds");
+    return;
+  }
+  const TimeOfDay now = clock_.now();
+  if (const std::optional<PixelRect> changed = running->display->tick(now); changed && running->at) {
+    DrawList list;
+    running->display->draw(list, ratio_);
+    view_.drawDisplay(kind, toDevicePixels(*changed, ratio_), list, running->display->repeatKey());
+  }
+  schedule(*running, now);
+}
+
+void SaverSession::pictureLoaded(int request, const PictureLoad& result) {
+  // A load that comes after its deadline, or that a later load replaced, is not waited for.
+  if (request != pictureRequest_ || !picturePending_) return;
+  picturePending_ = false;
+  if (!result.size) {
+    failPicture(result.failure);
+    return;
+  }
+  for (const auto& running : running_) {
+    if (!drawsCustomPicture(displayRow(running->kind))) continue;
+    static_cast<CustomPicture&>(*running->display).setPicture(*result.size);
+    if (running->at) drawWhole(*running);
+  }
+}
+
+void SaverSession::failPicture(const std::string& why) {
+  picturePending_ = false;
+  // The failed box goes, so that the clock the defaults bring is seen.
+  for (const DisplayRow& row : kDisplayTable)
+    if (drawsCustomPicture(row)) remove(row.kind);
+  if (pictureTrapped_)
+    fallBack();
+  else
+    end_.withFailure(why);
+}
+
+bool SaverSession::overShownDisplay(PixelPoint at) const {
+  for (const auto& running : running_) {
+    if (!running->at) continue;
+    const PixelSize size = deviceSize(running->kind, ratio_);
+    if (contains({running->at->x, running->at->y, size.width, size.height}, at)) return true;
+  }
+  return false;
+}
+
+bool SaverSession::onBackground(PixelPoint at) const {
+  return layout_ && contains({0, 0, layout_->cover.width, layout_->cover.height}, at) && !overShownDisplay(at);
+}
+
+void SaverSession::pointerMoved(PixelPoint at) {
+  // Only the black background sees the pointer; over a display it is the display's.
+  if (overShownDisplay(at)) return;
+  const auto x = static_cast<float>(pixelsToTwips(at.x / ratio_));
+  const auto y = static_cast<float>(pixelsToTwips(at.y / ratio_));
+  if (pointerTest(pointer_, x, y) == PointerVerdict::Moved) end_.quietly();
+}
+
+void SaverSession::buttonPressed(PixelPoint at) { pressedOnBackground_ = onBackground(at); }
+
+void SaverSession::buttonReleased(PixelPoint at) {
+  // A click is a press and a release on the black background.
+  const bool click = pressedOnBackground_ && onBackground(at);
+  pressedOnBackground_ = false;
+  if (click) end_.quietly();
+}
+
+void SaverSession::keyTyped(std::u16string_view text) {
+  // The key belongs to the display that holds the focus; with no display shown nobody has it.
+  const std::vector<DisplayKind> shown = shownDisplays();
+  if (focusedDisplay(shown) && isCharacterKey(text)) end_.quietly();
+}
+
+std::vector<DisplayKind> SaverSession::shownDisplays() const {
+  std::vector<DisplayKind> shown;
+  for (const auto& running : running_) shown.push_back(running->kind);
+  return shown;
+}
+
+const Display* SaverSession::display(DisplayKind kind) const {
+  const Running* running = find(kind);
+  return running ? running->display.get() : nullptr;
+}
+
+SaverSession::Running* SaverSession::find(DisplayKind kind) {
+  for (const auto& running : running_)
+    if (running->kind == kind) return running.get();
+  return nullptr;
+}
+
+const SaverSession::Running* SaverSession::find(DisplayKind kind) const {
+  return const_cast<SaverSession*>(this)->find(kind);
+}
+
+}  // namespace vorl

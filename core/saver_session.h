@@ -1,0 +1,145 @@
+// A saver run without a toolkit: the front end reports what happens, the session decides what is shown and when the run
+// ends.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/desktop_layout.h"
+#include "core/display.h"
+#include "core/display_table.h"
+#include "core/motion.h"
+#include "core/pointer_test.h"
+#include "core/random_source.h"
+#include "core/settings_file.h"
+#include "core/time_of_day.h"
+
+namespace vorl {
+
+// Saver coordinates: device pixels, (0, 0) at the top-left corner of the area the saver covers
+// (DesktopLayout::cover). Positions of displays, of the pointer and of clicks are all in them.
+
+// What the front end does when the session asks. Every call returns at once.
+class SaverView {
+ public:
+  virtual ~SaverView() = default;
+
+  // Covers the screens with black and hides the pointer over the black; called again whenever
+  // the screens change.
+  virtual void cover(const DesktopLayout& layout) = 0;
+  // Makes the display's surface, black, at the box in front of the displays shown before it; it
+  // shows the ordinary pointer. Called again with a new box when the screens' scale changes.
+  virtual void showDisplay(DisplayKind kind, const PixelRect& box) = 0;
+  virtual void hideDisplay(DisplayKind kind) = 0;
+  virtual void moveDisplay(DisplayKind kind, PixelPoint topLeft) = 0;
+  // Renders the list, clipped to area (the display's own device pixels), onto what the display
+  // showed before, and shows the result. repeatKey: see Display::repeatKey.
+  virtual void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                           std::optional<int> repeatKey) = 0;
+  // Calls SaverSession::displayTick(kind) once, after the delay; replaces a call still pending.
+  virtual void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) = 0;
+  // Reads and decodes the picture at path away from the event loop, keeping only its top-left
+  // part of the logical size visible, and holds it as Picture::Custom; then calls
+  // SaverSession::pictureLoaded(request, ...) from the event loop. The empty path is never asked.
+  virtual void loadPicture(int request, const std::string& path, PixelSize visible) = 0;
+};
+
+// What a picture load came to: its size in logical pixels, or why it failed.
+struct PictureLoad {
+  std::optional<PixelSize> size;
+  std::string failure;
+};
+
+// How a run ends: quietly, or with a message naming a failure that nothing traps.
+struct RunEnd {
+  std::function<void()> quietly;
+  std::function<void(const std::string& failure)> withFailure;
+};
+
+// A picture that has not loaded by then cannot be loaded: a file on a share or a device that
+// stopped answering must not keep the fallback's clock from the screen. Decoding the largest
+// picture the loader takes needs well under a second.
+inline constexpr std::chrono::milliseconds kPictureLoadDeadline{4000};
+
+class SaverSession {
+ public:
+  SaverSession(SaverView& view, SettingsFile& settings, const Clock& clock, RandomSource& random, RunEnd end);
+  ~SaverSession();
+  SaverSession(const SaverSession&) = delete;
+  SaverSession& operator=(const SaverSession&) = delete;
+
+  // Reads the settings and shows the chosen display; when they cannot be read, writes the
+  // defaults and starts over once. A failure of that second try ends the run with its message.
+  void start();
+
+  // The screens, in device pixels of the desktop, the primary one's index, and the device
+  // pixels per logical pixel. The same screens again change nothing.
+  void setScreens(const std::vector<PixelRect>& screens, std::size_t primary, double ratio);
+  // A host window (a screen-saver daemon's, or a preview's) of the size: the one area covered.
+  void setHostArea(PixelSize size, double ratio);
+
+  // Every 10 ms: one step of the motion, applied to the shown displays.
+  void motionTick();
+  // The tick the view scheduled for the display.
+  void displayTick(DisplayKind kind);
+  void pictureLoaded(int request, const PictureLoad& result);
+
+  // Input in saver coordinates. Over a shown display it is the display's, and ignored.
+  void pointerMoved(PixelPoint at);
+  void buttonPressed(PixelPoint at);
+  void buttonReleased(PixelPoint at);
+  // The text a key typed; empty for keys that type nothing.
+  void keyTyped(std::u16string_view text);
+
+  // For tests and front ends that need to know.
+  const std::optional<DesktopLayout>& layout() const { return layout_; }
+  double ratio() const { return ratio_; }
+  std::vector<DisplayKind> shownDisplays() const;
+  const Display* display(DisplayKind kind) const;
+  const MotionState& motion() const { return motion_; }
+  const PointerMemory& pointerMemory() const { return pointer_; }
+
+ private:
+  struct Running;
+
+  void startPass(bool trapped);
+  void fallBack();
+  void show(DisplayKind kind);
+  void remove(DisplayKind kind);
+  void place(Running& running);
+  void moveTo(Running& running, PixelPoint at);
+  void drawWhole(Running& running);
+  void schedule(Running& running, const TimeOfDay& now);
+  void relayout(const std::optional<DesktopLayout>& layout, double ratio);
+  void failPicture(const std::string& why);
+  bool overShownDisplay(PixelPoint at) const;
+  bool onBackground(PixelPoint at) const;
+  PixelPoint displayPosition(DisplayKind kind) const;
+  Running* find(DisplayKind kind);
+  const Running* find(DisplayKind kind) const;
+
+  SaverView& view_;
+  SettingsFile& settings_;
+  const Clock& clock_;
+  RandomSource& random_;
+  RunEnd end_;
+  std::optional<DesktopLayout> layout_;
+  double ratio_ = 1;
+  MotionState motion_;
+  bool moved_ = false;  // the motion has made its first step
+  PointerMemory pointer_;
+  std::vector<std::unique_ptr<Running>> running_;
+  bool pressedOnBackground_ = false;
+  std::string picturePath_;
+  int pictureRequest_ = 0;       // the number of the last load asked for
+  bool picturePending_ = false;  // that load has not come back yet
+  bool pictureTrapped_ = false;  // it belongs to the first pass, whose failure falls back
+};
+
+}  // namespace vorl

@@ -1,0 +1,84 @@
+#include "core/setup_layout.h"
+
+#include <algorithm>
+
+namespace vorl {
+namespace {
+
+bool overlap(const TwipsRect& a, const TwipsRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// Whether a must come before b among sibling windows.
+bool mustPrecede(const SetupControl& a, const SetupControl& b, std::size_t stackA, std::size_t stackB) {
+  if (a.tab && b.tab && *a.tab < *b.tab) return true;
+  return stackA < stackB && overlap(a.box, b.box);
+}
+
+// The left (or top) edge that centres a window of the outer size on the screen: (screen − window)
+// / 2 in twips, computed in single precision.
+int centredEdge(int screenStart, int screenSize, int outerSize) {
+  const float half =
+      (static_cast<float>(pixelsToTwips(screenSize)) - static_cast<float>(pixelsToTwips(outerSize))) / 2.0f;
+  return screenStart + twipsToPixels(half);
+}
+
+// The edge moved so that the window lies in the area, its start in view when it is larger.
+int keptInside(int edge, int outerSize, int areaStart, int areaSize) {
+  return std::max(std::min(edge, areaStart + areaSize - outerSize), areaStart);
+}
+
+}  // namespace
+
+const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKind> display) {
+  return *std::find_if(kSetupControls.begin(), kSetupControls.end(),
+                       [&](const SetupControl& c) { return c.kind == kind && c.display == display; });
+}
+
+const char* setupCaption(const SetupControl& control) {
+  if (control.kind == SetupControlKind::Option) return displayRow(*control.display).option;
+  return control.caption ? control.caption : "";
+}
+
+std::vector<const SetupControl*> setupTabOrder() {
+  std::vector<const SetupControl*> order;
+  for (const SetupControl& control : kSetupControls)
+    if (control.tab) order.push_back(&control);
+  std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return *a->tab < *b->tab; });
+  return order;
+}
+
+std::vector<const SetupControl*> setupSiblingOrder() {
+  // Each time, the first control in stacking order that nothing left must precede.
+  const std::size_t n = kSetupControls.size();
+  std::vector<bool> placed(n, false);
+  std::vector<const SetupControl*> order;
+  while (order.size() < n) {
+    std::size_t next = n;
+    for (std::size_t i = 0; i < n && next == n; ++i) {
+      if (placed[i]) continue;
+      bool free = true;
+      for (std::size_t j = 0; j < n && free; ++j)
+        if (!placed[j] && j != i && mustPrecede(kSetupControls[j], kSetupControls[i], j, i)) free = false;
+      if (free) next = i;
+    }
+    if (next == n) break;  // the two orders contradict each other: cannot happen with the design
+    placed[next] = true;
+    order.push_back(&kSetupControls[next]);
+  }
+  return order;
+}
+
+PixelPoint setupDialogPlace(const PixelRect& screen, const PixelRect& workArea, PixelSize outer) {
+  return {
+      keptInside(centredEdge(screen.left, screen.width, outer.width), outer.width, workArea.left, workArea.width),
+      keptInside(centredEdge(screen.top, screen.height, outer.height), outer.height, workArea.top, workArea.height)};
+}
+
+void drawSetupPreview(DrawList& out, const SetupControl& preview, double ratio) {
+  const DisplayRow& row = displayRow(*preview.display);
+  if (row.drawPreview)
+    row.drawPreview(out, {twipsToPixels(preview.box.width), twipsToPixels(preview.box.height)}, ratio);
+}
+
+}  // namespace vorl

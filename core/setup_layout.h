@@ -1,0 +1,93 @@
+// The setup dialog as designed: its controls, where each lies, which lies in front, the tab order, where the dialog
+// opens.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/display_table.h"
+#include "core/drawing.h"
+#include "core/twips.h"
+
+namespace vorl {
+
+inline constexpr int kSetupWidthTwips = 5790;
+inline constexpr int kSetupHeightTwips = 7575;
+inline constexpr const char* kSetupTitle = "Screen Saver Setup";
+
+// The open-file dialog's one filter: every file, with or without a dot in its name.
+inline constexpr const char* kBrowseFilterName = "All Files (*.*)";
+inline constexpr const char* kBrowseFilterPattern = "*.*";
+
+enum class SetupControlKind {
+  Option,        // the display's mode option: a radio button with the display's caption
+  Preview,       // a still picture of the display
+  PathBox,       // the custom picture's path, a single-line text box
+  PathLabel,     // "Full File Path"
+  BrowseButton,  // opens the open-file dialog
+  ExitButton,    // saves and closes
+};
+
+struct SetupControl {
+  SetupControlKind kind;
+  std::optional<DisplayKind> display;  // of an option or a preview
+  const char* name;                    // what the front ends call it
+  const char* caption;                 // nothing for an option (the display's) and a preview
+  TwipsRect box;
+  double fontPoints;       // Arial, bold
+  std::optional<int> tab;  // its place in the tab order; nothing for a control that takes no focus
+};
+
+// In stacking order, topmost first: where two controls overlap, the earlier lies in front. Only
+// two pairs do: the path box over the right end of its label, the clock face over the left part
+// of the lips.
+inline constexpr std::array<SetupControl, 11> kSetupControls{{
+    {SetupControlKind::Option, DisplayKind::CustomPicture, "customOption", nullptr, {300, 6135, 2025, 255}, 9, 20},
+    {SetupControlKind::PathBox, std::nullopt, "pathBox", "", {1455, 6555, 3630, 330}, 9, 19},
+    {SetupControlKind::Preview, DisplayKind::Logo, "logoPreview", nullptr, {255, 3060, 5535, 2700}, 9, std::nullopt},
+    {SetupControlKind::Option, DisplayKind::Logo, "logoOption", nullptr, {315, 5760, 1950, 255}, 9, 18},
+    {SetupControlKind::Option, DisplayKind::LipsClock, "lipsOption", nullptr, {2985, 2640, 1380, 255}, 9, 17},
+    {SetupControlKind::Option, DisplayKind::AnalogClock, "analogOption", nullptr, {255, 2655, 1575, 255}, 9, 16},
+    {SetupControlKind::Preview,
+     DisplayKind::AnalogClock,
+     "facePreview",
+     nullptr,
+     {-90, 15, 2610, 2490},
+     9,
+     std::nullopt},
+    {SetupControlKind::Preview,
+     DisplayKind::LipsClock,
+     "lipsPreview",
+     nullptr,
+     {1665, -405, 4680, 3015},
+     9,
+     std::nullopt},
+    {SetupControlKind::BrowseButton, std::nullopt, "browseButton", "...   ", {5190, 6660, 435, 225}, 9, 24},
+    {SetupControlKind::PathLabel, std::nullopt, "pathLabel", "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt},
+    {SetupControlKind::ExitButton, std::nullopt, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
+}};
+
+// The one control of the kind (for an option or a preview, of the display).
+const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKind> display = std::nullopt);
+
+// The caption a control shows: an option's is its display's.
+const char* setupCaption(const SetupControl& control);
+
+// The controls that take the focus, in tab order.
+std::vector<const SetupControl*> setupTabOrder();
+
+// One order of the controls as sibling windows, topmost first, that keeps both the stacking of
+// every pair that overlaps and the tab order: on systems whose tab order follows the windows'
+// order, both hold at once.
+std::vector<const SetupControl*> setupSiblingOrder();
+
+// Where the dialog's outer top-left corner goes: centred on the screen as designed (the halves
+// computed in twips, in single precision), then moved into the work area, its top-left corner
+// in view when it is larger than that. All in the same pixels.
+PixelPoint setupDialogPlace(const PixelRect& screen, const PixelRect& workArea, PixelSize outer);
+
+// The still picture of a preview control, in device pixels at the ratio.
+void drawSetupPreview(DrawList& out, const SetupControl& preview, double ratio);
+
+}  // namespace vorl

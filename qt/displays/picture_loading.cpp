@@ -1,0 +1,33 @@
+#include "qt/displays/picture_loading.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <thread>
+
+#include "core/failure.h"
+#include "qt/displays/picture_loader.h"
+
+namespace vorl {
+
+void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
+                     std::function<void(const QImage&, const std::string& failure)> done) {
+  QPointer<QObject> alive(receiver);
+  std::thread([alive, path, visible, done = std::move(done)] {
+    QImage picture;
+    std::string failure;
+    try {
+      picture = loadPicture(path, visible);
+    } catch (const Failure& error) {
+      failure = error.what();
+    }
+    // The application outlives every load; the receiver may not, and is asked on its own thread.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [alive, picture, failure, done] {
+          if (alive) done(picture, failure);
+        },
+        Qt::QueuedConnection);
+  }).detach();
+}
+
+}  // namespace vorl

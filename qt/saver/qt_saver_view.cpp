@@ -1,0 +1,188 @@
+#include "qt/saver/qt_saver_view.h"
+
+#include <QGuiApplication>
+
+#include "core/failure.h"
+#include "qt/common/failure_box.h"
+#include "qt/displays/display_surface.h"
+#include "qt/displays/picture_loading.h"
+#include "qt/x11/x11_blanking.h"
+#include "qt/x11/x11_host_window.h"
+#include "qt/x11/x11_surface.h"
+
+namespace vorl {
+namespace {
+
+constexpr int kHiddenMotionBatchMs = 1000;
+
+
+PixelPoint relativeTo(PixelPoint at, const PixelRect& origin) { return {at.x - origin.left, at.y - origin.top}; }
+
+}  // namespace
+
+struct QtSaverView::Shown {
+  std::unique_ptr<DisplaySurface> surface;
+  PixelRect box;                  // saver coordinates
+  CoverWindow* window = nullptr;  // the window it lies in; none in a host window
+};
+
+QtSaverView::QtSaverView() : watcher_(this) {
+  motionTimer_.setInterval(kMotionIntervalMs);
+  motionTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&motionTimer_, &QTimer::timeout, this, [this] {
+    if (hiddenSince_.isValid()) return moveHidden();
+    if (session_) session_->motionTick();
+  });
+}
+
+QtSaverView::~QtSaverView() = default;
+
+void QtSaverView::attach(SaverSession& session) {
+  session_ = &session;
+  motionTimer_.start();
+}
+
+void QtSaverView::followScreens() {
+  holdOffServerBlanking(this);
+  watcher_.watchScreens([this](const ScreenSet& set) { session_->setScreens(set.screens, set.primary, set.ratio); });
+}
+
+bool QtSaverView::drawInto(std::uint32_t hostWindow) {
+  if (!X11Surface::canHold(hostWindow)) return false;  // the saver then shows windows of its own
+  host_ = hostWindow;
+  hostHolder_ = std::make_unique<QWidget>();
+  paintBlack(host_);
+  holdOffServerBlanking(this);
+  watcher_.watchHost(host_, [this](PixelSize size, double ratio) { session_->setHostArea(size, ratio); });
+  return true;
+}
+
+void QtSaverView::runHidden() {
+  // Nothing shows the motion of a setup run, so its steps are made in batches, as many as have
+  // fallen due, at a rate that costs next to nothing.
+  hiddenSince_.start();
+  hiddenSteps_ = 0;
+  motionTimer_.setTimerType(Qt::CoarseTimer);
+  motionTimer_.setInterval(kHiddenMotionBatchMs);
+}
+
+void QtSaverView::withdraw() {
+  motionTimer_.stop();
+  for (auto& [kind, timer] : ticks_) timer->stop();
+  shown_.clear();
+  windows_.clear();
+}
+
+void QtSaverView::moveHidden() {
+  for (long long due = motionStepsDue(hiddenSince_.elapsed(), hiddenSteps_); due > 0; --due, ++hiddenSteps_)
+    session_->motionTick();
+}
+
+void QtSaverView::cover(const DesktopLayout& layout) {
+  layout_ = layout;
+  if (host_) return;  // the host's owner keeps its window on the screen
+  const bool first = windows_.empty();
+  windows_.resize(layout.screens.size());
+  for (std::size_t i = 0; i < layout.screens.size(); ++i) {
+    if (!windows_[i]) windows_[i] = std::make_unique<CoverWindow>(*session_);
+    const PixelRect& s = layout.screens[i];
+    windows_[i]->cover(s, {layout.cover.left + s.left, layout.cover.top + s.top, s.width, s.height}, session_->ratio());
+  }
+  // The displays drift on the primary screen, whose window may be another one now.
+  for (auto& [kind, shown] : shown_)
+    if (shown->window != driftWindow()) placeSurface(kind, *shown);
+  if (first && driftWindow()) driftWindow()->takeKeyboard();
+}
+
+CoverWindow* QtSaverView::driftWindow() const {
+  if (!layout_) return nullptr;
+  for (const auto& window : windows_)
+    if (window->inSaver() == layout_->drift) return window.get();
+  return nullptr;
+}
+
+void QtSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
+  auto shown = std::make_unique<Shown>();
+  shown->box = box;
+  placeSurface(kind, *shown);
+  shown_[kind] = std::move(shown);
+}
+
+void QtSaverView::placeSurface(DisplayKind kind, Shown& shown) {
+  CoverWindow* window = host_ ? nullptr : driftWindow();
+  QWidget* parent = window ? static_cast<QWidget*>(window) : hostHolder_.get();
+  if (!parent) return;
+  const PixelRect origin = window ? window->inSaver() : PixelRect{};
+  const PixelPoint at = relativeTo({shown.box.left, shown.box.top}, origin);
+  const QImage before = shown.surface ? shown.surface->picture() : QImage();
+  shown.surface = std::make_unique<DisplaySurface>(parent, displayRow(kind).name,
+                                                   PixelRect{at.x, at.y, shown.box.width, shown.box.height},
+                                                   session_->ratio(), pictures_);
+  shown.window = window;
+  if (host_)
+    shown.surface->makeServerSide(host_);
+  else if (window->serverHoldsDisplays())
+    shown.surface->makeServerSide(static_cast<std::uint32_t>(window->winId()));
+  if (!before.isNull()) shown.surface->restore(before);
+  // Each display lies in front of those shown before it.
+  shown.surface->raiseAbove();
+}
+
+void QtSaverView::hideDisplay(DisplayKind kind) { shown_.erase(kind); }
+
+void QtSaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
+  const auto found = shown_.find(kind);
+  if (found == shown_.end()) return;
+  Shown& shown = *found->second;
+  shown.box.left = topLeft.x;
+  shown.box.top = topLeft.y;
+  if (shown.surface) shown.surface->moveTo(relativeTo(topLeft, shown.window ? shown.window->inSaver() : PixelRect{}));
+}
+
+void QtSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                              std::optional<int> repeatKey) {
+  const auto found = shown_.find(kind);
+  if (found == shown_.end() || !found->second->surface) return;
+  try {
+    found->second->surface->draw(area, list, repeatKey);
+  } catch (const Failure& failure) {
+    reportFailureAndEnd(failure.what());
+  }
+}
+
+void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
+  std::unique_ptr<QTimer>& timer = ticks_[kind];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer.get(), &QTimer::timeout, this, [this, kind] { session_->displayTick(kind); });
+  }
+  timer->start(delay);
+}
+
+void QtSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
+  latestLoad_ = request;
+  loadPictureAway(this, path, QSize(visible.width, visible.height),
+                  [this, request](const QImage& picture, const std::string& failure) {
+                    if (request != latestLoad_) return;
+                    if (picture.isNull()) {
+                      session_->pictureLoaded(request, {std::nullopt, failure});
+                      return;
+                    }
+                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
+                    session_->pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
+                  });
+}
+
+DisplaySurface* QtSaverView::surface(DisplayKind kind) const {
+  const auto found = shown_.find(kind);
+  return found == shown_.end() ? nullptr : found->second->surface.get();
+}
+
+const QTimer* QtSaverView::tickTimer(DisplayKind kind) const {
+  const auto found = ticks_.find(kind);
+  return found == ticks_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace vorl

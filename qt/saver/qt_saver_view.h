@@ -1,0 +1,80 @@
+// The saver's windows on Linux: a black window over each screen, the displays' surfaces, their timers.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/saver_session.h"
+#include "qt/common/picture_store.h"
+#include "qt/saver/cover_window.h"
+#include "qt/saver/desktop_watcher.h"
+
+namespace vorl {
+
+class DisplaySurface;
+
+// Turns the toolkit's events into session calls and shows what the session asks for; it decides
+// nothing itself. Session calls come from its timers and windows once attach() has run.
+class QtSaverView final : public QObject, public SaverView {
+ public:
+  QtSaverView();
+  ~QtSaverView() override;
+
+  void attach(SaverSession& session);
+  // Covers the screens and follows them as they change.
+  void followScreens();
+  // Draws into a window made by someone else (a screen-saver daemon's, by its X id) instead of
+  // windows of its own; false when the X server cannot hold the displays there.
+  bool drawInto(std::uint32_t hostWindow);
+  // A setup run: no window, the motion going on unseen.
+  void runHidden();
+  // Takes the windows off the screen and lets go of the keyboard, so that a message the run ends
+  // with can be read and dismissed.
+  void withdraw();
+
+  // SaverView
+  void cover(const DesktopLayout& layout) override;
+  void showDisplay(DisplayKind kind, const PixelRect& box) override;
+  void hideDisplay(DisplayKind kind) override;
+  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
+  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                   std::optional<int> repeatKey) override;
+  void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
+  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+
+  // For tests.
+  const std::vector<std::unique_ptr<CoverWindow>>& windows() const { return windows_; }
+  DisplaySurface* surface(DisplayKind kind) const;
+  const QTimer& motionTimer() const { return motionTimer_; }
+  const QTimer* tickTimer(DisplayKind kind) const;
+  const PictureStore& pictures() const { return pictures_; }
+
+ private:
+  struct Shown;
+
+  CoverWindow* driftWindow() const;
+  void placeSurface(DisplayKind kind, Shown& shown);
+  void moveHidden();
+
+  SaverSession* session_ = nullptr;
+  std::vector<std::unique_ptr<CoverWindow>> windows_;
+  std::optional<DesktopLayout> layout_;
+  std::map<DisplayKind, std::unique_ptr<Shown>> shown_;
+  std::map<DisplayKind, std::unique_ptr<QTimer>> ticks_;
+  PictureStore pictures_;
+  QTimer motionTimer_;
+  DesktopWatcher watcher_;
+  QElapsedTimer hiddenSince_;  // valid in a setup run
+  qint64 hiddenSteps_ = 0;
+  std::uint32_t host_ = 0;
+  std::unique_ptr<QWidget> hostHolder_;  // the never-shown parent of the surfaces in a host window
+  int latestLoad_ = 0;
+};
+
+}  // namespace vorl

@@ -1,0 +1,68 @@
+#include "qt/wayland/wayland_saver.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "core/end_program.h"
+#include "core/random_source.h"
+#include "core/saver_session.h"
+#include "core/settings_file.h"
+#include "core/settings_path.h"
+#include "core/time_of_day.h"
+#include "qt/wayland/wayland_saver_view.h"
+
+namespace vorl {
+namespace {
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0];
+}
+
+}  // namespace
+
+bool wantsWaylandSaver() {
+  if (!isSet("WAYLAND_DISPLAY") || isSet("XSCREENSAVER_WINDOW")) return false;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return !platform || !platform[0] || std::string_view(platform).starts_with("wayland");
+}
+
+bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
+  std::optional<std::string> failed;
+  {
+    // A core application: the saver draws into its own buffers and needs none of the toolkit's
+    // window system, whose Wayland plugin would open a second connection and load the GL stack.
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<WaylandSaverView> view = WaylandSaverView::connect([] {
+      // Nothing of the saver can be shown any more; a compositor that goes away while the
+      // saver runs is no quiet end.
+      std::fputs("vorl: the connection to the Wayland compositor was lost\n", stderr);
+      std::fflush(nullptr);
+      std::_Exit(1);
+    });
+    if (!view) return false;
+    const SystemClock clock;
+    SettingsFile settings(settingsPath());
+    UniformRandom random(secondsSinceMidnight(clock.now()));
+    bool running = false;
+    SaverSession session(*view, settings, clock, random,
+                         RunEnd{[] { endProgram(); },
+                                [&](const std::string& message) {
+                                  failed = message;
+                                  if (running) QCoreApplication::exit(1);
+                                }});
+    view->attach(session);
+    session.start();
+    if (!failed) {
+      running = true;
+      app.exec();
+    }
+  }
+  failure = failed.value_or(std::string());
+  return true;
+}
+
+}  // namespace vorl

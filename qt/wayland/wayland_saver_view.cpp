@@ -1,0 +1,264 @@
+#include "qt/wayland/wayland_saver_view.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <cmath>
+
+#include "core/motion.h"
+#include "qt/common/draw_list_painter.h"
+#include "qt/displays/picture_loading.h"
+#include "qt/wayland/cover_surface.h"
+#include "qt/wayland/display_subsurface.h"
+#include "qt/wayland/wayland_connection.h"
+#include "qt/wayland/wayland_output.h"
+
+namespace vorl {
+namespace {
+
+QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
+
+}  // namespace
+
+std::unique_ptr<WaylandSaverView> WaylandSaverView::connect(std::function<void()> lost) {
+  std::unique_ptr<WaylandSaverView> view(new WaylandSaverView(std::move(lost)));
+  // Outputs and seats announced while connecting wait for the connection to be whole.
+  std::vector<std::pair<std::uint32_t, wl_output*>> outputs;
+  std::vector<std::pair<std::uint32_t, wl_seat*>> seats;
+  WaylandSaverView* self = view.get();
+  view->connection_ = WaylandConnection::open({
+      [self, &outputs](std::uint32_t name, wl_output* output) {
+        if (self->connection_)
+          self->outputAdded(name, output);
+        else
+          outputs.emplace_back(name, output);
+      },
+      [self, &seats](std::uint32_t name, wl_seat* seat) {
+        if (self->connection_)
+          self->seats_.push_back(std::make_unique<WaylandSeat>(*self->connection_, name, seat, self->input()));
+        else
+          seats.emplace_back(name, seat);
+      },
+      [self](std::uint32_t name) { self->removed(name); },
+  });
+  if (!view->connection_) return nullptr;
+  for (const auto& [name, output] : outputs) view->outputAdded(name, output);
+  for (const auto& [name, seat] : seats)
+    view->seats_.push_back(std::make_unique<WaylandSeat>(*view->connection_, name, seat, view->input()));
+  // The outputs' places and the seats' abilities.
+  view->connection_->roundtrip();
+  return view;
+}
+
+WaylandSaverView::WaylandSaverView(std::function<void()> lost) : lost_(std::move(lost)) {
+  motionTimer_.setInterval(kMotionIntervalMs);
+  motionTimer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&motionTimer_, &QTimer::timeout, this, [this] {
+    if (session_) session_->motionTick();
+  });
+}
+
+WaylandSaverView::~WaylandSaverView() {
+  // What lives on the connection goes before the connection.
+  displays_.clear();
+  covers_.clear();
+  seats_.clear();
+  outputs_.clear();
+}
+
+void WaylandSaverView::attach(SaverSession& session) {
+  session_ = &session;
+  connection_->serve(this, lost_);
+  reportScreens();
+  motionTimer_.start();
+}
+
+void WaylandSaverView::outputAdded(std::uint32_t name, wl_output* output) {
+  outputs_.push_back(std::make_unique<WaylandOutput>(name, output, [this] { reportScreens(); }));
+  outputs_.back()->useXdgOutput(connection_->globals().outputManager);
+}
+
+void WaylandSaverView::removed(std::uint32_t name) {
+  std::erase_if(seats_, [name](const auto& s) { return s->name() == name; });
+  const auto output =
+      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
+  if (output == outputs_.end()) return;
+  if (primaryCover() && primaryCover() == covers_[name].get())
+    for (auto& [kind, display] : displays_) display->setParent(nullptr);
+  covers_.erase(name);
+  displayParent_ = nullptr;
+  outputs_.erase(output);
+  reportScreens();
+}
+
+const WaylandOutput* WaylandSaverView::primary() const {
+  for (const auto& o : outputs_)
+    if (o->ready()) return o.get();
+  return nullptr;
+}
+
+CoverSurface* WaylandSaverView::primaryCover() const {
+  const WaylandOutput* p = primary();
+  if (!p) return nullptr;
+  const auto found = covers_.find(p->name());
+  return found == covers_.end() ? nullptr : found->second.get();
+}
+
+void WaylandSaverView::reportScreens() {
+  if (!session_) return;
+  const WaylandOutput* p = primary();
+  ratio_ = p ? p->scale() : 1;
+  std::vector<PixelRect> screens;
+  std::size_t primaryIndex = 0;
+  for (const auto& o : outputs_) {
+    if (!o->ready()) continue;
+    if (o.get() == p) primaryIndex = screens.size();
+    const QRect r = o->logicalRect();
+    screens.push_back({r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_});
+  }
+  for (const auto& seat : seats_) seat->setCursorScale(ratio_);
+  session_->setScreens(screens, primaryIndex, ratio_);
+}
+
+void WaylandSaverView::cover(const DesktopLayout& layout) {
+  layout_ = layout;
+  for (const auto& o : outputs_) {
+    if (!o->ready() || covers_.count(o->name())) continue;
+    const std::uint32_t name = o->name();
+    // A surface the compositor took away is made anew on the next turn of the event loop, as
+    // long as its output is there.
+    covers_[name] = std::make_unique<CoverSurface>(*connection_, *o, [this, name] {
+      QMetaObject::invokeMethod(
+          this,
+          [this, name] {
+            if (primaryCover() == covers_[name].get())
+              for (auto& [kind, display] : displays_) display->setParent(nullptr);
+            covers_.erase(name);
+            displayParent_ = nullptr;
+            if (layout_) cover(*layout_);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  placeDisplays();
+}
+
+void WaylandSaverView::placeDisplays() {
+  CoverSurface* parent = primaryCover();
+  wl_surface* surface = parent ? parent->surface() : nullptr;
+  if (surface != displayParent_) {
+    displayParent_ = surface;
+    for (auto& [kind, display] : displays_) display->setParent(surface);
+  }
+  for (auto& [kind, display] : displays_) display->moveTo(logicalPlace(places_[kind]));
+  if (parent) parent->commit();
+}
+
+QPoint WaylandSaverView::logicalPlace(PixelPoint saver) const {
+  const WaylandOutput* p = primary();
+  if (!p || !layout_) return {};
+  const QRect origin = p->logicalRect();
+  const double x = (saver.x + layout_->cover.left) / static_cast<double>(ratio_) - origin.x();
+  const double y = (saver.y + layout_->cover.top) / static_cast<double>(ratio_) - origin.y();
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+void WaylandSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
+  auto display = std::make_unique<DisplaySubsurface>(*connection_, QSize(box.width, box.height), ratio_);
+  display->setParent(displayParent_);
+  // Later displays lie in front of earlier ones: each is put above its parent as it comes.
+  displays_[kind] = std::move(display);
+  places_[kind] = {box.left, box.top};
+  placeDisplays();
+}
+
+void WaylandSaverView::hideDisplay(DisplayKind kind) {
+  displays_.erase(kind);
+  places_.erase(kind);
+  ticks_.erase(kind);
+  if (CoverSurface* parent = primaryCover()) parent->commit();
+}
+
+void WaylandSaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
+  const auto found = displays_.find(kind);
+  if (found == displays_.end()) return;
+  places_[kind] = topLeft;
+  const QPoint place = logicalPlace(topLeft);
+  if (place == found->second->position()) return;
+  found->second->moveTo(place);
+  // The new place shows with the parent's commit; the black buffer stays as it is.
+  if (CoverSurface* parent = primaryCover()) parent->commit();
+}
+
+void WaylandSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                                   std::optional<int> repeatKey) {
+  const auto found = displays_.find(kind);
+  if (found == displays_.end()) return;
+  DisplaySubsurface& display = *found->second;
+  if (repeatKey && display.showKept(*repeatKey)) return;
+  paintDrawList(display.picture(), list, area, pictures_);
+  display.show(qRectOf(area), repeatKey);
+}
+
+void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
+  std::unique_ptr<QTimer>& timer = ticks_[kind];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, this, [this, kind] { session_->displayTick(kind); });
+  }
+  timer->start(delay);
+}
+
+void WaylandSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
+  latestLoad_ = request;
+  loadPictureAway(this, path, QSize(visible.width, visible.height),
+                  [this, request](const QImage& picture, const std::string& failure) {
+                    // A load the session has given up on and asked again for is not its answer.
+                    if (request != latestLoad_) return;
+                    if (picture.isNull()) {
+                      session_->pictureLoaded(request, {std::nullopt, failure});
+                      return;
+                    }
+                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
+                    session_->pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
+                  });
+}
+
+void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
+  if (!layout_ || !session_) return;
+  QPointF logical(x, y);
+  const auto cover =
+      std::find_if(covers_.begin(), covers_.end(), [surface](const auto& c) { return c.second->surface() == surface; });
+  if (cover != covers_.end()) {
+    logical += cover->second->output().logicalRect().topLeft();
+  } else {
+    const auto display = std::find_if(displays_.begin(), displays_.end(),
+                                      [surface](const auto& d) { return d.second->surface() == surface; });
+    const WaylandOutput* p = primary();
+    if (display == displays_.end() || !p) return;
+    logical += p->logicalRect().topLeft() + display->second->position();
+  }
+  pointer_ = {static_cast<int>(std::lround(logical.x() * ratio_)) - layout_->cover.left,
+              static_cast<int>(std::lround(logical.y() * ratio_)) - layout_->cover.top};
+  session_->pointerMoved(pointer_);
+}
+
+void WaylandSaverView::buttonPressed() {
+  if (session_) session_->buttonPressed(pointer_);
+}
+
+void WaylandSaverView::buttonReleased() {
+  if (session_) session_->buttonReleased(pointer_);
+}
+
+void WaylandSaverView::keyTyped(const std::u16string& text) {
+  if (session_) session_->keyTyped(text);
+}
+
+bool WaylandSaverView::showsArrow(wl_surface* surface) const {
+  return std::any_of(displays_.begin(), displays_.end(),
+                     [surface](const auto& d) { return d.second->surface() == surface; });
+}
+
+}  // namespace vorl

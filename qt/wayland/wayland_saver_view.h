@@ -1,0 +1,85 @@
+// The saver on Wayland: one black surface per output, the displays on the primary one, input to the session.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/saver_session.h"
+#include "qt/common/picture_store.h"
+#include "qt/wayland/wayland_seat.h"
+
+namespace vorl {
+
+class CoverSurface;
+class DisplaySubsurface;
+class WaylandConnection;
+class WaylandOutput;
+
+// Speaks to the compositor over a connection of its own. Every output gets a CoverSurface; the
+// first output announced is the primary one (the core protocol names none) and holds the
+// displays as subsurfaces. The session's coordinates are device pixels of the desktop that the
+// outputs' logical places span, at the primary output's scale.
+class WaylandSaverView final : public QObject, public SaverView, private SeatInput {
+ public:
+  // Nothing when no compositor offers what the saver needs. lost runs if the compositor goes.
+  static std::unique_ptr<WaylandSaverView> connect(std::function<void()> lost);
+  ~WaylandSaverView() override;
+
+  // Hands the outputs to the session, starts the motion timer and serves the connection from
+  // the event loop. The session lives as long as the view.
+  void attach(SaverSession& session);
+
+  // SaverView
+  void cover(const DesktopLayout& layout) override;
+  void showDisplay(DisplayKind kind, const PixelRect& box) override;
+  void hideDisplay(DisplayKind kind) override;
+  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
+  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                   std::optional<int> repeatKey) override;
+  void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
+  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+
+ private:
+  explicit WaylandSaverView(std::function<void()> lost);
+
+  // SeatInput
+  void pointerAt(wl_surface* surface, double x, double y) override;
+  void buttonPressed() override;
+  void buttonReleased() override;
+  void keyTyped(const std::u16string& text) override;
+  bool showsArrow(wl_surface* surface) const override;
+
+  SeatInput& input() { return *this; }
+  void outputAdded(std::uint32_t name, wl_output* output);
+  void removed(std::uint32_t name);
+  void reportScreens();
+  const WaylandOutput* primary() const;
+  CoverSurface* primaryCover() const;
+  void placeDisplays();
+  QPoint logicalPlace(PixelPoint saver) const;
+
+  std::function<void()> lost_;
+  std::unique_ptr<WaylandConnection> connection_;
+  SaverSession* session_ = nullptr;
+  std::vector<std::unique_ptr<WaylandOutput>> outputs_;            // in the order announced
+  std::map<std::uint32_t, std::unique_ptr<CoverSurface>> covers_;  // by the output's name
+  std::vector<std::unique_ptr<WaylandSeat>> seats_;
+  std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>> displays_;
+  std::map<DisplayKind, PixelPoint> places_;  // each display's top-left, saver coordinates
+  std::map<DisplayKind, std::unique_ptr<QTimer>> ticks_;
+  QTimer motionTimer_;
+  std::optional<DesktopLayout> layout_;
+  int ratio_ = 1;
+  wl_surface* displayParent_ = nullptr;
+  PixelPoint pointer_;  // where the pointer was last, saver coordinates
+  PictureStore pictures_;
+  int latestLoad_ = 0;
+};
+
+}  // namespace vorl

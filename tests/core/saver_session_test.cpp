@@ -1,0 +1,330 @@
+// The saver run as the session decides it: what the settings start, the picture load and its
+// fallback, where the displays lie on the screens, their ticks, and the input that ends the run.
+#include "core/saver_session.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/core/fake_saver_view.h"
+#include "tests/core/fixed_clock.h"
+#include "tests/core/scripted_random.h"
+#include "tests/core/settings_bytes.h"
+
+namespace vorl {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::Bytes;
+using testing::Concat;
+using testing::FakeSaverView;
+using testing::ReadBytes;
+using testing::Record;
+using testing::WriteBytes;
+
+constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
+constexpr DisplayKind kLips = DisplayKind::LipsClock;
+constexpr DisplayKind kLogo = DisplayKind::Logo;
+constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
+
+const Bytes kDefaults = Concat({Bytes(100, 0), Record("1"), Record("Myfile.bmp")});
+
+Bytes Settings(const std::string& mode, const std::string& picture) {
+  return Concat({Bytes(100, 0), Record(mode), Record(picture)});
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return folder.path() / "VORL.INI"; }
+
+  // One 1280 x 800 screen, then the settings.
+  void startWith(const std::optional<Bytes>& bytes, double ratio = 1) {
+    if (bytes) WriteBytes(file(), *bytes);
+    session.setScreens({{0, 0, static_cast<int>(1280 * ratio), static_cast<int>(800 * ratio)}}, 0, ratio);
+    session.start();
+  }
+
+  // Answers every load asked for and not yet answered: the paths in readable load as a 10 x 10
+  // picture, any other fails as a missing file does.
+  void answerLoads() {
+    for (; answered < view.loads.size(); ++answered) {
+      const auto& load = view.loads[answered];
+      if (readable.count(load.path))
+        session.pictureLoaded(load.request, {PixelSize{10, 10}, ""});
+      else
+        session.pictureLoaded(load.request, {std::nullopt, "Cannot load the picture " + load.path});
+    }
+  }
+
+  std::vector<DisplayKind> shownKinds() const { return session.shownDisplays(); }
+
+  testing::TempFolder folder;
+  SettingsFile settings{file()};
+  testing::FixedClock clock;
+  testing::ScriptedRandom random{{}};
+  FakeSaverView view;
+  SaverSession session{view, settings, clock, random, view.end()};
+  std::set<std::string> readable{"me.bmp", " lead.bmp"};
+  std::size_t answered = 0;
+};
+
+struct StartCase {
+  const char* name;
+  std::optional<Bytes> file;  // nothing: no file at all
+  std::vector<DisplayKind> shown;
+  std::vector<std::string> loads;  // the picture paths asked for
+  bool reset;                      // the file ends up holding the defaults
+};
+
+class SessionStartTest : public SessionTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SessionStartTest, ShowsTheModeOrFallsBackOnce) {
+  startWith(GetParam().file);
+  answerLoads();
+  EXPECT_EQ(shownKinds(), GetParam().shown);
+  std::vector<std::string> loads;
+  for (const auto& load : view.loads) loads.push_back(load.path);
+  EXPECT_EQ(loads, GetParam().loads);
+  EXPECT_EQ(view.ended, "");
+  const Bytes after = ReadBytes(file());
+  if (GetParam().reset) {
+    Bytes expected = GetParam().file ? *GetParam().file : Bytes{};
+    if (expected.size() < 200) expected.resize(200, 0);
+    std::copy(kDefaults.begin() + 100, kDefaults.end(), expected.begin() + 100);
+    EXPECT_EQ(after, expected);
+  } else {
+    EXPECT_EQ(after, *GetParam().file) << "the file must stay as it was";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SessionStartTest,
+    ::testing::Values(StartCase{"AnalogClock", Settings("1", "me.bmp"), {kAnalog}, {}, false},
+                      StartCase{"LipsClock", Settings("2", ""), {kLips}, {}, false},
+                      StartCase{"Logo", Settings("3", ""), {kLogo}, {}, false},
+                      StartCase{"CustomPicture", Settings("4", "me.bmp"), {kCustom}, {"me.bmp"}, false},
+                      StartCase{"TrailingSpacesTrimmed", Settings("4", "me.bmp   "), {kCustom}, {"me.bmp"}, false},
+                      StartCase{"LeadingSpacesKept", Settings("4", " lead.bmp "), {kCustom}, {" lead.bmp"}, false},
+                      StartCase{"EmptyPathIsTheEmptyPicture", Settings("4", ""), {kCustom}, {}, false},
+                      StartCase{"SpacesOnlyPathIsTheEmptyPicture", Settings("4", "   "), {kCustom}, {}, false},
+                      StartCase{"UnknownCode", Settings("5", ""), {}, {}, false},
+                      StartCase{"BlankBeforeCode", Settings(" 1", ""), {}, {}, false},
+                      StartCase{"BlankAfterCode", Settings("1 ", ""), {}, {}, false},
+                      StartCase{"LeadingZero", Settings("01", ""), {}, {}, false},
+                      StartCase{"HundredByteFile", Bytes(100, 7), {}, {}, false},
+                      StartCase{"MissingFile", std::nullopt, {kAnalog}, {}, true},
+                      StartCase{"EmptyFile", Bytes{}, {kAnalog}, {}, true},
+                      StartCase{"DamagedRecord",
+                                [] {
+                                  Bytes b = Settings("2", "x.bmp");
+                                  b[100] = 60;  // record 3 claims 60 bytes
+                                  return b;
+                                }(),
+                                {kAnalog},
+                                {},
+                                true},
+                      // The failed box goes, so that the clock of the defaults is seen.
+                      StartCase{"MissingPicture", Settings("4", "Myfile.bmp"), {kAnalog}, {"Myfile.bmp"}, true},
+                      StartCase{"KeepsRecordsOneAndTwo",
+                                Concat({Record("one"), Record("two"), Record("4"), Record("gone.bmp")}),
+                                {kAnalog},
+                                {"gone.bmp"},
+                                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, UnwritableFolderEndsWithTheFailureAndShowsNothing) {
+  SettingsFile nowhere("/proc/vorl-no-such-folder/VORL.INI");
+  SaverSession run(view, nowhere, clock, random, view.end());
+  run.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  run.start();
+  EXPECT_NE(view.ended.find("failure: "), std::string::npos) << view.ended;
+  EXPECT_TRUE(run.shownDisplays().empty());
+}
+
+TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
+  startWith(Settings("4", "me.bmp"));
+  ASSERT_EQ(view.loads.size(), 1u);
+  EXPECT_EQ(view.loads[0].visible, (PixelSize{378, 215})) << "only the part the box shows is decoded";
+  ASSERT_TRUE(view.shown.count(kCustom));
+  EXPECT_EQ(view.shown[kCustom].lastDrawing.size(), 1u) << "black until the picture is there";
+  EXPECT_EQ(view.ticks[kCustom], kPictureLoadDeadline);
+  answerLoads();
+  const DrawList& drawing = view.shown[kCustom].lastDrawing;
+  ASSERT_EQ(drawing.size(), 2u);
+  const auto* picture = std::get_if<DrawPicture>(&drawing[1]);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->picture, Picture::Custom);
+  EXPECT_EQ(picture->target, (RectF{0, 0, 10, 10}));
+}
+
+TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIsIgnored) {
+  startWith(Settings("4", "me.bmp"));
+  session.displayTick(kCustom);  // the deadline
+  EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
+  EXPECT_FALSE(view.shown.count(kCustom)) << "the failed box is hidden";
+  EXPECT_EQ(testing::Slice(ReadBytes(file()), 100, 100), testing::Slice(kDefaults, 100, 100));
+  answerLoads();  // the hung read comes back after all
+  EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
+  EXPECT_EQ(view.ended, "");
+}
+
+TEST_F(SessionTest, ALoadedPictureMakesTheDeadlineTickHarmless) {
+  startWith(Settings("4", "me.bmp"));
+  answerLoads();
+  session.displayTick(kCustom);
+  EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kCustom}));
+  EXPECT_EQ(ReadBytes(file()), Settings("4", "me.bmp"));
+}
+
+TEST_F(SessionTest, DisplaysWaitForTheFirstScreen) {
+  WriteBytes(file(), Settings("2", ""));
+  session.start();
+  EXPECT_TRUE(view.shown.empty());
+  session.setScreens({}, 0, 1);
+  EXPECT_FALSE(view.covered);
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  ASSERT_TRUE(view.shown.count(kLips));
+  EXPECT_EQ(view.shown[kLips].drawings, 1);
+}
+
+TEST_F(SessionTest, DisplaysLieOnThePrimaryScreenAtTheirDesignPlaceThenAtTheMotionsPlace) {
+  WriteBytes(file(), Settings("2", ""));
+  // The primary screen on the right of a wider one that lies lower.
+  session.setScreens({{0, 100, 1920, 1080}, {1920, 0, 1280, 800}}, 1, 1);
+  session.start();
+  ASSERT_TRUE(view.covered);
+  EXPECT_EQ(view.covered->cover, (PixelRect{0, 0, 3200, 1180}));
+  EXPECT_EQ(view.covered->drift, (PixelRect{1920, 0, 1280, 800}));
+  EXPECT_EQ(view.shown[kLips].box, (PixelRect{1920 + 7, -1, 337, 201})) << "105, -15 twips";
+  session.motionTick();  // both steps 10 x 0.5 twips: still the first pixel
+  EXPECT_EQ(view.shown[kLips].box, (PixelRect{1920, 0, 337, 201}));
+  for (int i = 0; i < 6; ++i) session.motionTick();  // 35 twips: 2 pixels
+  EXPECT_EQ(view.shown[kLips].box, (PixelRect{1922, 2, 337, 201}));
+  EXPECT_EQ(view.shown[kLips].moves, 3) << "a move only when the pixel changes: at 5, 10 and 25 twips";
+}
+
+TEST_F(SessionTest, TheMotionTurnsBackAtThePrimaryScreensHeight) {
+  WriteBytes(file(), Settings("1", ""));
+  session.setScreens({{0, 0, 1920, 1080}, {1920, 0, 1280, 600}}, 1, 1);
+  session.start();
+  float highest = 0;
+  for (int i = 0; i < 4000; ++i) {
+    session.motionTick();
+    highest = std::max(highest, session.motion().left);
+  }
+  EXPECT_GE(highest, 600 * 15.0f);
+  EXPECT_LT(highest, 600 * 15.0f + kMaxStep) << "the range across is the primary screen's height";
+}
+
+TEST_F(SessionTest, AScaledScreenShowsTheDisplaysAtItsResolution) {
+  startWith(Settings("1", ""), 2);
+  EXPECT_EQ(view.shown[kAnalog].box, (PixelRect{-2, 2, 348, 330}));
+  session.motionTick();
+  for (int i = 0; i < 6; ++i) session.motionTick();  // 35 twips: 2 logical pixels
+  EXPECT_EQ(view.shown[kAnalog].box.left, 4);
+  // A new ratio makes the surfaces anew at their new size, drawn whole.
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  EXPECT_EQ(view.shown[kAnalog].box, (PixelRect{2, 2, 174, 165}));
+  EXPECT_EQ(view.shown[kAnalog].drawings, 1);
+  EXPECT_EQ(view.shown[kAnalog].lastArea, (PixelRect{0, 0, 174, 165}));
+}
+
+TEST_F(SessionTest, TheSameScreensAgainChangeNothing) {
+  startWith(Settings("3", ""));
+  const auto shows = view.order.size();
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  EXPECT_EQ(view.order.size(), shows);
+  EXPECT_EQ(view.shown[kLogo].moves, 0);
+}
+
+TEST_F(SessionTest, AHostAreaIsTheOneScreen) {
+  WriteBytes(file(), Settings("1", ""));
+  session.setHostArea({320, 240}, 1);
+  session.start();
+  EXPECT_EQ(view.covered->cover, (PixelRect{0, 0, 320, 240}));
+  EXPECT_EQ(view.covered->drift, (PixelRect{0, 0, 320, 240}));
+  EXPECT_TRUE(view.shown.count(kAnalog));
+}
+
+TEST_F(SessionTest, TheAnalogClockRedrawsItsDialJustAfterEachNewSecond) {
+  clock.time = {10, 8, 30, 300};
+  startWith(Settings("1", ""));
+  EXPECT_EQ(view.ticks[kAnalog], milliseconds(700) + kClockTickMargin);
+  session.displayTick(kAnalog);
+  EXPECT_EQ(view.shown[kAnalog].drawings, 2);
+  EXPECT_EQ(view.shown[kAnalog].lastArea, (PixelRect{39, 32, 97, 93})) << "the dial alone";
+  clock.time = {10, 8, 30, 900};  // early: the same second
+  session.displayTick(kAnalog);
+  EXPECT_EQ(view.shown[kAnalog].drawings, 2);
+  EXPECT_EQ(view.ticks[kAnalog], milliseconds(100) + kClockTickMargin);
+}
+
+TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKey) {
+  startWith(Settings("3", ""));
+  EXPECT_EQ(view.ticks[kLogo], milliseconds(100));
+  EXPECT_EQ(view.shown[kLogo].lastKey, std::nullopt) << "black before the first tick";
+  std::vector<int> keys;
+  for (int i = 0; i < 6; ++i) {
+    session.displayTick(kLogo);
+    keys.push_back(view.shown[kLogo].lastKey.value_or(-1));
+  }
+  EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 3}));
+}
+
+TEST_F(SessionTest, ThePointerEndsTheRunOnlyByARealMoveOverTheBackground) {
+  startWith(Settings("2", ""));
+  const PixelRect lips = view.shown[kLips].box;
+  session.pointerMoved({lips.left + 10, lips.top + 10});
+  session.pointerMoved({lips.left + 20, lips.top + 20});
+  EXPECT_EQ(view.ended, "") << "moves over the display are the display's";
+  EXPECT_EQ(session.pointerMemory().lastX, 0);
+  session.pointerMoved({600, 500});
+  session.pointerMoved({600, 500});  // the same place again clears the memory
+  session.pointerMoved({601, 500});  // remembered, not compared
+  EXPECT_EQ(view.ended, "");
+  session.pointerMoved({601, 501});
+  EXPECT_EQ(view.ended, "quietly");
+}
+
+struct ClickCase {
+  const char* name;
+  PixelPoint press, release;
+  bool ends;
+};
+
+class SessionClickTest : public SessionTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SessionClickTest, AClickIsAPressAndAReleaseOnTheBackground) {
+  startWith(Settings("2", ""));  // the lips at 7, -1, 337 x 201
+  session.buttonPressed(GetParam().press);
+  session.buttonReleased(GetParam().release);
+  EXPECT_EQ(view.ended, GetParam().ends ? "quietly" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionClickTest,
+                         ::testing::Values(ClickCase{"OnTheBackground", {600, 500}, {610, 520}, true},
+                                           ClickCase{"PressOnTheDisplay", {50, 50}, {600, 500}, false},
+                                           ClickCase{"ReleaseOnTheDisplay", {600, 500}, {50, 50}, false},
+                                           ClickCase{"OnTheDisplay", {50, 50}, {60, 60}, false},
+                                           ClickCase{"ReleaseOffTheScreens", {600, 500}, {1300, 500}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, ATypedKeyEndsTheRunWhileADisplayIsShown) {
+  startWith(Settings("3", ""));
+  session.keyTyped(u"");  // Shift and the like type nothing
+  EXPECT_EQ(view.ended, "");
+  session.keyTyped(u"x");
+  EXPECT_EQ(view.ended, "quietly");
+}
+
+TEST_F(SessionTest, WithNoDisplayShownNobodyTakesTheKeys) {
+  startWith(Settings("5", ""));
+  session.keyTyped(u"x");
+  EXPECT_EQ(view.ended, "");
+  session.buttonPressed({10, 10});
+  session.buttonReleased({10, 10});
+  EXPECT_EQ(view.ended, "quietly") << "the background still takes clicks";
+}
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,76 @@
+// The setup dialog's layout: which control lies in front, the tab order, where the dialog opens.
+#include "core/setup_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vorl {
+namespace {
+
+std::size_t indexIn(const std::vector<const SetupControl*>& order, const SetupControl& control) {
+  return static_cast<std::size_t>(std::find(order.begin(), order.end(), &control) - order.begin());
+}
+
+TEST(SetupSiblingOrder, KeepsThePathBoxInFrontOfItsLabelAndTheFaceInFrontOfTheLips) {
+  const auto order = setupSiblingOrder();
+  ASSERT_EQ(order.size(), kSetupControls.size());
+  EXPECT_LT(indexIn(order, setupControl(SetupControlKind::PathBox)),
+            indexIn(order, setupControl(SetupControlKind::PathLabel)));
+  EXPECT_LT(indexIn(order, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock)),
+            indexIn(order, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock)));
+}
+
+TEST(SetupSiblingOrder, KeepsTheTabOrderAmongTheControlsThatTakeTheFocus) {
+  std::vector<const SetupControl*> focusable;
+  for (const SetupControl* control : setupSiblingOrder())
+    if (control->tab) focusable.push_back(control);
+  EXPECT_EQ(focusable, setupTabOrder());
+}
+
+TEST(SetupTabOrder, StartsAtExitThenTheOptionsThePathAndBrowse) {
+  std::vector<std::string> captions;
+  for (const SetupControl* control : setupTabOrder()) captions.push_back(setupCaption(*control));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Exit", "Analog Clock", "Lips Clock", "Vantrel Logo", "",
+                                                "Custom BMP Logo", "...   "}));
+}
+
+struct PlaceCase {
+  const char* name;
+  PixelRect screen, work;
+  PixelSize outer;
+  PixelPoint expected;
+};
+
+class SetupDialogPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SetupDialogPlaceTest, CentresOnTheScreenAndStaysInTheWorkArea) {
+  EXPECT_EQ(setupDialogPlace(GetParam().screen, GetParam().work, GetParam().outer), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetupDialogPlaceTest,
+    ::testing::Values(PlaceCase{"Centred", {0, 0, 1280, 800}, {0, 0, 1280, 760}, {400, 530}, {440, 135}},
+                      PlaceCase{"HalvesRoundedAsTwips", {0, 0, 1281, 801}, {0, 0, 1281, 801}, {400, 530}, {441, 136}},
+                      PlaceCase{
+                          "OnASecondScreen", {1280, 0, 1920, 1080}, {1280, 0, 1920, 1040}, {400, 530}, {2040, 275}},
+                      // 1016 high at 192 dots per inch on a 1280 x 800 screen with a 40-pixel panel below.
+                      PlaceCase{"TallerThanTheWorkArea", {0, 0, 1280, 800}, {0, 0, 1280, 760}, {788, 1016}, {246, 0}},
+                      PlaceCase{"PanelOnTop", {0, 0, 1280, 800}, {0, 30, 1280, 770}, {400, 790}, {440, 30}},
+                      PlaceCase{"WiderThanTheWorkArea", {0, 0, 800, 1280}, {0, 0, 800, 1240}, {900, 600}, {0, 340}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetupPreview, TheFaceWithoutDialAndTheLipsAndLogoOnBlack) {
+  DrawList face, lips, logo;
+  drawSetupPreview(face, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock), 1);
+  drawSetupPreview(lips, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
+  drawSetupPreview(logo, setupControl(SetupControlKind::Preview, DisplayKind::Logo), 1);
+  EXPECT_EQ(face.size(), 1u + 4 + 12) << "black, four circles, twelve panels, no dial";
+  ASSERT_EQ(lips.size(), 2u);
+  EXPECT_EQ(std::get<FillArea>(lips[0]).area, (RectF{0, 0, 312, 201}));
+  EXPECT_EQ(std::get<DrawPicture>(lips[1]).picture, Picture::Lips);
+  EXPECT_EQ(std::get<DrawPicture>(logo[1]).picture, Picture::LogoFrame0);
+}
+
+}  // namespace
+}  // namespace vorl
