@@ -10,7 +10,7 @@ VORL_PACKAGES=(
   xvfb xdotool x11-utils x11-apps x11-xserver-utils xserver-xephyr weston imagemagick python3
   sway foot grim wtype openbox tint2 i3 xscreensaver
   mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-  kwin-wayland plasma-wayland-protocols python3-dbus python3-gi
+  kwin-wayland plasma-wayland-protocols python3-dbus python3-gi dbus-daemon dbus-bin libglib2.0-bin
   mingw-w64 wine wine64 googletest zip
 )
 

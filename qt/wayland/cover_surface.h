@@ -37,6 +37,8 @@ class CoverSurface final {
 
   wl_surface* surface() const { return surface_; }
   const WaylandOutput& output() const { return output_; }
+  // The layer surface where the compositor offers the layer shell, else null.
+  zwlr_layer_surface_v1* layerSurface() const { return layer_; }
   // Applies what is pending on the surface and its subsurfaces (their new places) without a new
   // picture. Nothing before the compositor has configured the surface.
   void commit();

@@ -225,6 +225,59 @@ desk_kwin_has_window() {
     grep -q "'$1'"
 }
 
+# Where the pointer rests on an output: below and right of the terminals, far from where the
+# clock starts.
+REST_X=1000
+REST_Y=680
+
+# desk_check_saver WHAT: what every desktop must do, on the desktop just started, WHAT naming it
+# in the checks. A terminal opens on each output, the last has the keyboard; then saver runs show
+# every output black with the clock on the first and no pointer drawn, keys reach no terminal,
+# and a move, a click and a key on any output end the run.
+desk_check_saver() {
+  local on=$1 last i first
+  last=$(desk_last)
+  for i in $(seq 0 "$last"); do
+    desk to $(desk_place "$i" 640 400)
+    e2e_check "$on: a terminal opens on output $((i + 1))" desk_terminal "terminal$i"
+    e2e_check "$on: and shows there" vorl_wait_until 10 desk_window_on "$i"
+  done
+  e2e_check "$on: the last terminal has the keyboard" desk_focus_terminal "$last" "terminal$last"
+  e2e_check "$on: before the saver the pointer is drawn" desk_pointer_drawn "$last" $REST_X $REST_Y
+
+  # An unknown mode shows no display: every output black, and keys do nothing.
+  desk_start_saver 9
+  e2e_check "$on: every output black above the terminals, no pointer drawn" vorl_wait_until 10 desk_all_black
+  desk_type_command
+  e2e_expect_exit "$on: keys with no display shown do nothing" running 1
+  e2e_check "$on: and reach no terminal" test ! -e "$DESK_HOME/home/terminal$last/typed"
+  desk by 10 10
+  e2e_expect_exit "$on: a pointer movement ends the run" 0 5
+  e2e_check "$on: without the saver the terminal takes the keys" desk_terminal_has_keyboard "terminal$last"
+
+  for i in $(seq 0 "$last"); do
+    desk to $(desk_place "$i" $REST_X $REST_Y)
+    desk_start_saver 1
+    e2e_check "$on: the clock on the first output, the rest black" vorl_wait_until 10 desk_covered_with_clock
+    first=$BOX
+    e2e_check "$on: the clock drifts" vorl_wait_until 5 desk_clock_moved "$first"
+    # The surface that appears under the pointer reports where the pointer is, as a first move.
+    e2e_expect_exit "$on: appearing under the pointer on output $((i + 1)) ends nothing" running 1
+    desk by 30 20
+    e2e_expect_exit "$on: a pointer movement on output $((i + 1)) ends the run" 0 5
+
+    desk_start_saver 1
+    e2e_check "$on: covered again" vorl_wait_until 10 desk_covered_with_clock
+    desk click
+    e2e_expect_exit "$on: a click on output $((i + 1)) ends the run" 0 5
+  done
+
+  desk_start_saver 1
+  e2e_check "$on: covered once more" vorl_wait_until 10 desk_covered_with_clock
+  desk key a
+  e2e_expect_exit "$on: a typed key ends the run" 0 5
+}
+
 # desk_start_saver MODE: a saver run with that mode code in a settings folder of its own.
 desk_start_saver() {
   e2e_new_settings
