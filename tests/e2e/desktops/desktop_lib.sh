@@ -9,7 +9,6 @@ DESK_H=800
 DESK_PIDS=()    # what the current desktop runs, stopped last first
 DESK_OUTPUTS=() # each output's place, WxH+X+Y
 DESK_KIND=
-DESK_NUMBER=0
 
 for tool in dbus-daemon weston-terminal gst-launch-1.0 /usr/bin/python3; do
   command -v "$tool" >/dev/null || { e2e_fail "$tool is installed"; e2e_finish; exit; }
@@ -18,8 +17,7 @@ done
 # desk_session: a runtime folder (mode 0700) and a session bus for one desktop, and the
 # compositor's own home and settings folders, apart from the settings folder of each saver run.
 desk_session() {
-  DESK_NUMBER=$((DESK_NUMBER + 1))
-  DESK_HOME=$E2E_TMP/desk$DESK_NUMBER
+  DESK_HOME=$(mktemp -d "$E2E_TMP/desk.XXXXXX")
   export XDG_RUNTIME_DIR=$DESK_HOME/runtime
   mkdir -p "$DESK_HOME/config" "$DESK_HOME/home"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -62,22 +60,30 @@ desk_start_mutter() {
 }
 
 # desk_start_kwin OUTPUTS [locking]: kwin on its virtual backend with that many outputs, no
-# X server, input and screenshots allowed to every client; its lock screen off unless asked for.
+# X server, input and screenshots allowed to every client. Its lock screen is off, or with
+# "locking" on and locking the screen after a minute without input, the shortest it allows.
 desk_start_kwin() {
   local lock=--no-lockscreen
   DESK_KIND=kwin
   desk_outputs "$1"
-  [ "${2:-}" = locking ] && lock=
   desk_session || return 1
+  if [ "${2:-}" = locking ]; then
+    lock=
+    printf '[Daemon]\nAutolock=true\nTimeout=1\nLockGrace=0\n' >"$DESK_HOME/config/kscreenlockerrc"
+  fi
   # The installed binary carries a file capability, which a container refuses to exec as root;
   # a copy has none.
-  mkdir -p "$E2E_TMP/bin"
-  [ -x "$E2E_TMP/bin/kwin_wayland" ] || cp "$(command -v kwin_wayland)" "$E2E_TMP/bin/kwin_wayland" || return 1
+  cp "$(command -v kwin_wayland)" "$DESK_HOME/kwin_wayland" || return 1
   export WAYLAND_DISPLAY=vorl-kwin
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 desk_run kwin \
-    "$E2E_TMP/bin/kwin_wayland" --virtual --width "$DESK_W" --height "$DESK_H" --output-count "$1" \
+    "$DESK_HOME/kwin_wayland" --virtual --width "$DESK_W" --height "$DESK_H" --output-count "$1" \
     --socket "$WAYLAND_DISPLAY" $lock
   vorl_wait_until 15 desk_has_name org.kde.KWin.ScreenShot2 && test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+}
+# kwin's lock screen has taken the screen.
+desk_kwin_locked() {
+  gdbus call --session -d org.freedesktop.ScreenSaver -o /ScreenSaver -m org.freedesktop.ScreenSaver.GetActive \
+    2>/dev/null | grep -q true
 }
 
 desk_has_name() {
