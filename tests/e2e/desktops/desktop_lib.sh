@@ -284,8 +284,11 @@ desk_check_saver() {
   e2e_expect_exit "$on: a typed key ends the run" 0 5
 }
 
-# desk_start_saver MODE: a saver run with that mode code in a settings folder of its own.
+# desk_start_saver MODE: a saver run with that mode code in a settings folder of its own, once
+# the desktop shows again after the last run (mutter may still be fading out its window, and
+# hands the pointer to no one until that is done), the terminal on the last output.
 desk_start_saver() {
+  vorl_wait_until 10 desk_window_on "$(desk_last)" || echo "desk: the desktop does not show before a saver run" >&2
   e2e_new_settings
   e2e_write_settings "$1" ""
   e2e_start_vorl /s

@@ -3,8 +3,8 @@
 # server), a terminal open on each output first: every output black with the clock on the first,
 # no pointer drawn, a move, a click and a key on any output ending the run, and keys for no one
 # but the saver. mutter offers no layer shell, so each output has a full-screen toplevel of the
-# saver's; a window opened during the run goes above it and takes the keyboard, and once that
-# window closes the saver has the keyboard and the outputs again.
+# saver's; a window opened during the run goes above it and takes the keyboard and the pointer
+# over it, and once that window closes the saver has the keyboard and the outputs again.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/desktops/desktop_lib.sh"
 command -v mutter >/dev/null || { e2e_fail "mutter is installed"; e2e_finish; exit; }
@@ -28,8 +28,14 @@ for outputs in 1 2; do
   desk_type_command
   e2e_expect_exit "$on: the saver has the keys again" running 1
   e2e_check "$on: and no terminal gets them" test ! -e "$DESK_HOME/home/terminal$(desk_last)/typed"
-  desk by 10 10
-  e2e_expect_exit "$on: and a pointer movement ends the run" 0 5
+  # The pointer over a later window is that window's: moves there end nothing. When it closes,
+  # the saver finds the pointer moved.
+  e2e_check "$on: another terminal opens during the run" desk_terminal later
+  e2e_check "$on: and shows above the saver" vorl_wait_until 10 desk_window_on "$(desk_last)"
+  desk to $(desk_place "$(desk_last)" 640 400) && desk by 20 10
+  e2e_expect_exit "$on: pointer moves over it end nothing" running 1
+  desk_terminal_has_keyboard later && desk type exit && desk key Return
+  e2e_expect_exit "$on: once it closes, the pointer's new place ends the run" 0 10
   desk_stop
 done
 
