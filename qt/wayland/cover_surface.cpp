@@ -1,5 +1,6 @@
 #include "qt/wayland/cover_surface.h"
 
+#include "qt/wayland/shm_buffer.h"
 #include "qt/wayland/wayland_connection.h"
 #include "qt/wayland/wayland_output.h"
 #include "viewporter-client-protocol.h"
@@ -101,6 +102,7 @@ void CoverSurface::paintBlack(QSize size) {
     wp_viewport_set_destination(viewport_, size.width(), size.height());
   }
   wl_surface_set_buffer_scale(surface_, scale);
+  markOpaque(connection_, surface_, size);
   black_->attachTo(surface_);
   wl_surface_damage_buffer(surface_, 0, 0, black_->size().width(), black_->size().height());
 }

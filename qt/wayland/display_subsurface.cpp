@@ -13,6 +13,7 @@ DisplaySubsurface::DisplaySubsurface(const WaylandConnection& connection, QSize 
       picture_(devicePixels, QImage::Format_RGB32) {
   picture_.fill(Qt::black);
   wl_surface_set_buffer_scale(surface_, scale_);
+  markOpaque(connection_, surface_, devicePixels / scale_);
   show({}, std::nullopt);
 }
 

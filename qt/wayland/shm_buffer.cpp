@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "qt/wayland/wayland_connection.h"
+
 namespace vorl {
 
 std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, QSize size) {
@@ -47,5 +49,12 @@ void ShmBuffer::attachTo(wl_surface* surface) {
 }
 
 void ShmBuffer::released(void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy_ = false; }
+
+void markOpaque(const WaylandConnection& connection, wl_surface* surface, QSize logical) {
+  wl_region* region = wl_compositor_create_region(connection.globals().compositor);
+  wl_region_add(region, 0, 0, logical.width(), logical.height());
+  wl_surface_set_opaque_region(surface, region);
+  wl_region_destroy(region);
+}
 
 }  // namespace vorl

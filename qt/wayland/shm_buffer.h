@@ -9,6 +9,8 @@
 
 namespace vorl {
 
+class WaylandConnection;
+
 // Opaque 32-bit pixels (XRGB8888, which is QImage::Format_RGB32 on a little-endian machine).
 // The compositor reads the pixels from the time the buffer is attached and committed until it
 // releases it; until then they must not change.
@@ -37,5 +39,10 @@ class ShmBuffer final {
   QImage image_;
   bool busy_ = false;
 };
+
+// Tells the compositor that the surface, of the logical size, hides whatever lies behind it, so
+// that it never draws what lies there (weston otherwise paints the desktop and its panel under
+// the black wherever a display moves).
+void markOpaque(const WaylandConnection& connection, wl_surface* surface, QSize logical);
 
 }  // namespace vorl

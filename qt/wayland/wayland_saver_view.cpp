@@ -80,13 +80,16 @@ void WaylandSaverView::outputAdded(std::uint32_t name, wl_output* output) {
 
 void WaylandSaverView::removed(std::uint32_t name) {
   std::erase_if(seats_, [name](const auto& s) { return s->name() == name; });
-  const auto output =
-      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
+  const auto output = std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& o) { return o->name() == name; });
   if (output == outputs_.end()) return;
-  if (primaryCover() && primaryCover() == covers_[name].get())
-    for (auto& [kind, display] : displays_) display->setParent(nullptr);
-  covers_.erase(name);
-  displayParent_ = nullptr;
+  // Its surface goes first: the surface refers to the output.
+  const auto cover = covers_.find(name);
+  if (cover != covers_.end()) {
+    if (cover->second.get() == primaryCover())
+      for (auto& [kind, display] : displays_) display->setParent(nullptr);
+    displayParent_ = nullptr;
+    covers_.erase(cover);
+  }
   outputs_.erase(output);
   reportScreens();
 }
@@ -118,29 +121,38 @@ void WaylandSaverView::reportScreens() {
   }
   for (const auto& seat : seats_) seat->setCursorScale(ratio_);
   session_->setScreens(screens, primaryIndex, ratio_);
+  // The same layout again is no news to the session, but an output may have come back at the
+  // place of one that went.
+  coverOutputs();
 }
 
 void WaylandSaverView::cover(const DesktopLayout& layout) {
   layout_ = layout;
+  coverOutputs();
+}
+
+void WaylandSaverView::coverOutputs() {
+  if (!layout_) return;
   for (const auto& o : outputs_) {
     if (!o->ready() || covers_.count(o->name())) continue;
     const std::uint32_t name = o->name();
     // A surface the compositor took away is made anew on the next turn of the event loop, as
     // long as its output is there.
     covers_[name] = std::make_unique<CoverSurface>(*connection_, *o, [this, name] {
-      QMetaObject::invokeMethod(
-          this,
-          [this, name] {
-            if (primaryCover() == covers_[name].get())
-              for (auto& [kind, display] : displays_) display->setParent(nullptr);
-            covers_.erase(name);
-            displayParent_ = nullptr;
-            if (layout_) cover(*layout_);
-          },
-          Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this, name] { dropCover(name); }, Qt::QueuedConnection);
     });
   }
   placeDisplays();
+}
+
+void WaylandSaverView::dropCover(std::uint32_t name) {
+  const auto found = covers_.find(name);
+  if (found == covers_.end()) return;
+  if (found->second.get() == primaryCover())
+    for (auto& [kind, display] : displays_) display->setParent(nullptr);
+  displayParent_ = nullptr;
+  covers_.erase(found);
+  coverOutputs();
 }
 
 void WaylandSaverView::placeDisplays() {

@@ -63,6 +63,9 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   void outputAdded(std::uint32_t name, wl_output* output);
   void removed(std::uint32_t name);
   void reportScreens();
+  // Gives every output that has none its black surface, once the session has a layout.
+  void coverOutputs();
+  void dropCover(std::uint32_t name);
   const WaylandOutput* primary() const;
   CoverSurface* primaryCover() const;
   void placeDisplays();

@@ -30,14 +30,37 @@ WaylandSeat::WaylandSeat(const WaylandConnection& connection, std::uint32_t name
 }
 
 WaylandSeat::~WaylandSeat() {
-  if (pointer_) wl_pointer_release(pointer_);
-  if (keyboard_) wl_keyboard_release(keyboard_);
+  releasePointer();
+  releaseKeyboard();
   if (arrow_) wl_surface_destroy(arrow_);
   if (cursorTheme_) wl_cursor_theme_destroy(cursorTheme_);
   if (state_) xkb_state_unref(state_);
   if (keymap_) xkb_keymap_unref(keymap_);
   xkb_context_unref(xkb_);
-  wl_seat_release(seat_);
+  if (wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION)
+    wl_seat_release(seat_);
+  else
+    wl_seat_destroy(seat_);
+}
+
+// Releasing is a request of later seats; before it the proxy alone can go.
+void WaylandSeat::releasePointer() {
+  if (!pointer_) return;
+  if (wl_pointer_get_version(pointer_) >= WL_POINTER_RELEASE_SINCE_VERSION)
+    wl_pointer_release(pointer_);
+  else
+    wl_pointer_destroy(pointer_);
+  pointer_ = nullptr;
+  pointerSurface_ = nullptr;
+}
+
+void WaylandSeat::releaseKeyboard() {
+  if (!keyboard_) return;
+  if (wl_keyboard_get_version(keyboard_) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
+    wl_keyboard_release(keyboard_);
+  else
+    wl_keyboard_destroy(keyboard_);
+  keyboard_ = nullptr;
 }
 
 void WaylandSeat::setCursorScale(int scale) {
@@ -60,10 +83,8 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
         &ignoreAxisDiscrete,  nullptr /* axis_value120: never sent at this version */};
     self->pointer_ = wl_seat_get_pointer(seat);
     wl_pointer_add_listener(self->pointer_, &listener, self);
-  } else if (!pointer && self->pointer_) {
-    wl_pointer_release(self->pointer_);
-    self->pointer_ = nullptr;
-    self->pointerSurface_ = nullptr;
+  } else if (!pointer) {
+    self->releasePointer();
   }
   if (keyboard && !self->keyboard_) {
     static const wl_keyboard_listener listener{&WaylandSeat::keymap,        &WaylandSeat::keyboardEnter,
@@ -71,9 +92,8 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
                                                &WaylandSeat::modifiers,     &ignoreRepeatInfo};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &listener, self);
-  } else if (!keyboard && self->keyboard_) {
-    wl_keyboard_release(self->keyboard_);
-    self->keyboard_ = nullptr;
+  } else if (!keyboard) {
+    self->releaseKeyboard();
   }
 }
 

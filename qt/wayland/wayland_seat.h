@@ -57,6 +57,8 @@ class WaylandSeat final {
   static void key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key, std::uint32_t state);
   static void modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
                         std::uint32_t locked, std::uint32_t group);
+  void releasePointer();
+  void releaseKeyboard();
   void setCursor(std::uint32_t serial, wl_surface* over);
   bool loadArrow();
 

@@ -40,6 +40,19 @@ sway_ipc() {
   [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
 }
 outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS')" = "$1" ]; }
+active_outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"active": true')" = "$1" ]; }
+# The third output, wherever sway put it, shows nothing but black.
+third_output_black() {
+  local rect
+  rect=$(swaymsg -t get_outputs | python3 -c '
+import json, sys
+for o in json.load(sys.stdin):
+    if o["name"] == "HEADLESS-3" and o["active"]:
+        r = o["rect"]
+        print("%dx%d+%d+%d" % (r["width"], r["height"], r["x"], r["y"]))')
+  [ -n "$rect" ] && grim -c "$E2E_TMP/third.png" 2>/dev/null &&
+    [ "$(/usr/bin/convert "$E2E_TMP/third.png" -crop "$rect" +repage -format %k info:)" = 1 ]
+}
 terminal_open() { swaymsg -t get_tree | grep -q '"app_id": "foot"'; }
 stop_sway() {
   [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
@@ -108,6 +121,26 @@ for order in "first on the left" "first on the right"; do
   e2e_expect_exit "$order: appearing under the pointer ends nothing" running 1
   pointer by 30 20
   e2e_expect_exit "$order: a pointer movement on the second output ends the run" 0 5
+
+  if [ "$order" = "first on the left" ]; then
+    # An output that comes during the run is covered too; one that goes takes its surface along,
+    # and the others stay covered.
+    start_saver 1
+    e2e_check "$order: covered" vorl_wait_until 10 covered_with_clock
+    swaymsg create_output >/dev/null
+    e2e_check "a third output comes" vorl_wait_until 5 outputs_are 3
+    e2e_check "the new output is covered above its bar" vorl_wait_until 10 third_output_black
+    swaymsg output HEADLESS-3 disable >/dev/null
+    e2e_check "the third output goes" vorl_wait_until 5 active_outputs_are 2
+    e2e_check "the two others stay covered, the clock on the first" vorl_wait_until 5 covered_with_clock
+    swaymsg output HEADLESS-3 enable >/dev/null
+    e2e_check "when it comes back it is covered again" vorl_wait_until 10 third_output_black
+    e2e_check "the saver runs on" kill -0 "$VORL_PID"
+    kill -TERM "$VORL_PID"
+    e2e_expect_exit "SIGTERM ends the run" 143 5
+    swaymsg output HEADLESS-3 disable >/dev/null
+    vorl_wait_until 5 active_outputs_are 2
+  fi
 
   start_saver 1
   e2e_check "$order: covered again" vorl_wait_until 10 covered_with_clock

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The saver under weston's desktop shell (headless, software rendering), which offers no layer
-# shell: a full-screen toplevel over the output and its panel, the clock on it and drifting, at
-# the output's scale 1 and 2 (the clock then drawn at twice the pixels).
+# The saver under weston's desktop shell (software rendering), which offers no layer shell: a
+# full-screen toplevel over each output and its panel, the clock on the first and drifting. On
+# the headless backend at the output's scale 1 and 2 (the clock then drawn at twice the
+# pixels); on the X11 backend with two outputs, each an X window of the test's Xvfb, through
+# which xdotool's input reaches the compositor: input on the second output ends the run.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/wayland_lib.sh"
 command -v weston >/dev/null || { e2e_fail "weston is installed"; e2e_finish; exit; }
@@ -65,5 +67,45 @@ for scale in 1 2; do
   e2e_expect_exit "scale $scale: SIGTERM ends it" 143 5
   stop_weston
 done
+
+# Two outputs, side by side in the compositor's layout, each an X window; the windows are put
+# side by side on the X screen too, so that X positions are the compositor's.
+e2e_start_xvfb
+weston --backend=x11-backend.so --use-pixman --width=640 --height=400 --output-count=2 \
+  --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+WESTON_PID=$!
+e2e_check "two outputs: the compositor starts" vorl_wait_until 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+outputs_shown() { [ "$(xdotool search --onlyvisible --name '^Weston Compositor' 2>/dev/null | wc -l)" = 2 ]; }
+e2e_check "two outputs: both show" vorl_wait_until 10 outputs_shown
+x=0
+for window in $(xdotool search --onlyvisible --name '^Weston Compositor' | sort -n); do
+  xdotool windowmove "$window" "$x" 0
+  x=$((x + 640))
+done
+# The lit part of the X screen is the clock's face and lies inside the first output.
+clock_on_first() {
+  e2e_shot "$E2E_TMP/outputs.png" || return 1
+  read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/outputs.png")"
+  [ "$h" = 157 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 400 ]
+}
+for input in move click; do
+  e2e_new_settings
+  e2e_write_settings 1 ""
+  xdotool mousemove 1000 200
+  e2e_start_vorl /s
+  e2e_check "two outputs, $input: both black, the clock on the first" vorl_wait_until 10 clock_on_first
+  e2e_equal "two outputs, $input: the second output's far corner is black" \
+    "$(e2e_pixel "$E2E_TMP/outputs.png" 1279 399)" "0 0 0"
+  if [ "$input" = move ]; then
+    # The surface that appears under the pointer reports where the pointer is, as a first move.
+    e2e_expect_exit "two outputs: appearing under the pointer ends nothing" running 1
+    xdotool mousemove 1020 220
+    e2e_expect_exit "two outputs: a pointer movement on the second output ends the run" 0 5
+  else
+    xdotool mousemove 900 300 click 1
+    e2e_expect_exit "two outputs: a click on the second output ends the run" 0 5
+  fi
+done
+stop_weston
 
 e2e_finish
