@@ -3,8 +3,9 @@
 
 # Building and running the program (scripts/run): the compiler and CMake, Qt, the X and Wayland
 # client libraries the front end calls itself (with wayland-scanner and the protocols' files, and
-# xkbcommon for the keys), Qt's Wayland platform for the dialog, the dialog's font, and for a machine without a display an Xvfb,
-# xdotool to park the pointer and ImageMagick's import for the screenshot.
+# xkbcommon for the keys), Qt's Wayland platform for the dialog, the dialog's font, and for a
+# machine without a display an Xvfb, xdotool to park the pointer and ImageMagick's import for the
+# screenshot.
 VORL_RUN_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
@@ -15,13 +16,17 @@ VORL_RUN_PACKAGES=(
 
 # What the tests and benchmarks need besides (scripts/test): GoogleTest and Google Benchmark, the
 # end-to-end tests' helpers and X tools, Xephyr and weston as other screens, the desktops the
-# saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver),
-# strace to slow the settings file's reads and writes in a race, FUSE for a file whose reads never
+# saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver;
+# GNOME's mutter with PipeWire and gstreamer for its screen casts, KDE's kwin with its fake-input
+# protocol, each on a session bus of its own and driven over D-Bus from Debian's python3), strace
+# to slow the settings file's reads and writes in a race, FUSE for a file whose reads never
 # answer, Wine for the Windows build's tests.
 VORL_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev libxfixes3
   x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace fuse3 libfuse3-dev
   openbox tint2 i3 sway foot grim wtype xscreensaver
+  mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
+  kwin-wayland plasma-wayland-protocols python3-dbus python3-gi dbus-daemon dbus-bin libglib2.0-bin
   wine wine64
 )
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "qt/wayland/idle_inhibitor.h"
 #include "qt/wayland/shm_buffer.h"
 
 struct zwlr_layer_surface_v1;
@@ -25,7 +26,8 @@ class WaylandOutput;
 // zone, and holding the keyboard for itself. Elsewhere a toplevel made full screen on the output.
 // Its picture is one black buffer pixel scaled to the surface where the compositor can scale
 // (wp_viewporter), else a black buffer of the output's size in device pixels: 36 bytes against
-// 8 MB for an output of 1920 x 1080.
+// 8 MB for an output of 1920 x 1080. While it is shown, the desktop neither locks nor blanks the
+// output for idleness, where the compositor offers an idle inhibitor.
 class CoverSurface final {
  public:
   // closed runs when the compositor takes the surface away (its output went, or it was asked to
@@ -37,6 +39,8 @@ class CoverSurface final {
 
   wl_surface* surface() const { return surface_; }
   const WaylandOutput& output() const { return output_; }
+  // The layer surface where the compositor offers the layer shell, else null.
+  zwlr_layer_surface_v1* layerSurface() const { return layer_; }
   // Applies what is pending on the surface and its subsurfaces (their new places) without a new
   // picture. Nothing before the compositor has configured the surface.
   void commit();
@@ -59,6 +63,7 @@ class CoverSurface final {
   xdg_surface* xdgSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   wp_viewport* viewport_ = nullptr;
+  std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor offers one
   std::unique_ptr<ShmBuffer> black_;
   QSize painted_;       // the size in logical pixels the black was made for
   QSize toplevelSize_;  // told by the toplevel's configure, applied at the surface's

@@ -9,6 +9,7 @@
 #include "qt/displays/picture_loading.h"
 #include "qt/wayland/cover_surface.h"
 #include "qt/wayland/display_subsurface.h"
+#include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_connection.h"
 #include "qt/wayland/wayland_output.h"
 
@@ -279,6 +280,12 @@ void WaylandSaverView::keyTyped(const std::u16string& text) {
 bool WaylandSaverView::showsArrow(wl_surface* surface) const {
   return std::any_of(displays_.begin(), displays_.end(),
                      [surface](const auto& d) { return d.second->surface() == surface; });
+}
+
+void WaylandSaverView::reclaimKeyboard() {
+  // Only a layer surface holds the keyboard exclusively; a toplevel gives way to a later window.
+  CoverSurface* cover = primaryCover();
+  if (cover && cover->layerSurface()) reclaimExclusiveKeyboard(cover->layerSurface(), cover->surface());
 }
 
 }  // namespace vorl

@@ -12,6 +12,7 @@
 
 #include "core/saver_session.h"
 #include "qt/common/picture_store.h"
+#include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_seat.h"
 
 namespace vorl {
@@ -56,6 +57,9 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   void buttonReleased() override;
   void keyTyped(const std::u16string& text) override;
   bool showsArrow(wl_surface* surface) const override;
+  void keyboardEntered() override { keyboardHold_.entered(); }
+  void keyboardLeft() override { keyboardHold_.left(); }
+  void reclaimKeyboard();
 
   SeatInput& input() { return *this; }
   void outputAdded(std::uint32_t name, wl_output* output);
@@ -85,6 +89,7 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
   PictureStore pictures_;
   int latestLoad_ = 0;
+  KeyboardHold keyboardHold_{[this] { reclaimKeyboard(); }};
 };
 
 }  // namespace vorl

@@ -19,8 +19,6 @@ void ignoreAxis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
 void ignoreAxisSource(void*, wl_pointer*, std::uint32_t) {}
 void ignoreAxisStop(void*, wl_pointer*, std::uint32_t, std::uint32_t) {}
 void ignoreAxisDiscrete(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
-void ignoreKeyboardEnter(void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {}
-void ignoreKeyboardLeave(void*, wl_keyboard*, std::uint32_t, wl_surface*) {}
 void ignoreRepeatInfo(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 
 }  // namespace
@@ -93,8 +91,9 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
     self->releasePointer();
   }
   if (keyboard && !self->keyboard_) {
-    static const wl_keyboard_listener listener{&WaylandSeat::keymap, &ignoreKeyboardEnter,    &ignoreKeyboardLeave,
-                                               &WaylandSeat::key,    &WaylandSeat::modifiers, &ignoreRepeatInfo};
+    static const wl_keyboard_listener listener{&WaylandSeat::keymap,        &WaylandSeat::keyboardEnter,
+                                               &WaylandSeat::keyboardLeave, &WaylandSeat::key,
+                                               &WaylandSeat::modifiers,     &ignoreRepeatInfo};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &listener, self);
   } else if (!keyboard) {
@@ -163,6 +162,14 @@ bool WaylandSeat::loadArrow() {
   arrowHotspotX_ = static_cast<int>(image->hotspot_x) / cursorScale_;
   arrowHotspotY_ = static_cast<int>(image->hotspot_y) / cursorScale_;
   return true;
+}
+
+void WaylandSeat::keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardEntered();
+}
+
+void WaylandSeat::keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardLeft();
 }
 
 void WaylandSeat::keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {

@@ -24,6 +24,9 @@ class SeatInput {
   virtual void keyTyped(const std::u16string& text) = 0;
   // Whether the surface shows the ordinary arrow pointer; over the others there is none.
   virtual bool showsArrow(wl_surface* surface) const = 0;
+  // The keyboard came to one of the saver's surfaces, or left it.
+  virtual void keyboardEntered() {}
+  virtual void keyboardLeft() {}
 };
 
 // The pointer is hidden each time it enters one of the saver's black surfaces (the compositor
@@ -52,6 +55,8 @@ class WaylandSeat final {
   static void leave(void* data, wl_pointer*, std::uint32_t, wl_surface*);
   static void motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y);
   static void button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state);
+  static void keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*);
+  static void keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface*);
   static void keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size);
   static void key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key, std::uint32_t state);
   static void modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,

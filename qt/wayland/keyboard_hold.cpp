@@ -1,0 +1,31 @@
+#include "qt/wayland/keyboard_hold.h"
+
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+
+namespace vorl {
+namespace {
+
+// Keyboard interactivity as the layer shell numbers it (the enum came with a later version).
+constexpr std::uint32_t kNoKeyboard = 0;
+constexpr std::uint32_t kExclusiveKeyboard = 1;
+
+}  // namespace
+
+KeyboardHold::KeyboardHold(std::function<void()> reclaim) : reclaim_(std::move(reclaim)) {
+  lost_.setSingleShot(true);
+  lost_.setInterval(0);
+  QObject::connect(&lost_, &QTimer::timeout, [this] { reclaim_(); });
+}
+
+void KeyboardHold::entered() { lost_.stop(); }
+
+void KeyboardHold::left() { lost_.start(); }
+
+void reclaimExclusiveKeyboard(zwlr_layer_surface_v1* layer, wl_surface* surface) {
+  zwlr_layer_surface_v1_set_keyboard_interactivity(layer, kNoKeyboard);
+  wl_surface_commit(surface);
+  zwlr_layer_surface_v1_set_keyboard_interactivity(layer, kExclusiveKeyboard);
+  wl_surface_commit(surface);
+}
+
+}  // namespace vorl
