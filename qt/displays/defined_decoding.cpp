@@ -27,7 +27,7 @@ struct Source {
 class Reading {
  public:
   Reading(const Source& source, qint64 tailBytes = 0, char fill = 0)
-      : device_(source.file, source.bytes, tailBytes, fill, kMaxPictureFileBytes) {
+      : device_(source.file, source.bytes, tailBytes, fill, static_cast<qint64>(kMaxPictureFileBytes)) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     reader_.setDevice(&device_);
   }

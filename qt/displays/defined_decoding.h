@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/picture_file.h"
 #include "core/platform/file.h"
 
 namespace vorl {
@@ -13,9 +14,6 @@ namespace vorl {
 // A decoded picture may take at most this many megabytes, so that a huge or hostile file is a
 // load failure instead of an exhausted machine.
 inline constexpr int kAllocationLimitMb = 64;
-// A reader reads at most this much of a picture file. A reader that decodes only the part kept
-// reads only as far as that part; the others read the whole file.
-inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 // The buffer a progressive JPEG (or one whose components come in scans of their own) is decoded
 // into holds the whole picture's coefficients: some 3 bytes a pixel for a photo, 6 for one
 // without colour subsampling. This bound lets a progressive 50-megapixel photo load (150 MB)
