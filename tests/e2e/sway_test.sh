@@ -108,12 +108,13 @@ for order in "first on the left" "first on the right"; do
   shot
   e2e_check "$order: before the saver the pointer is drawn on the second output" \
     test "$(wl_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" -gt 1
+  e2e_check "$order: and the bar along its top" test "$(wl_colours "$SHOT" "${RIGHT_W}x20+$SECOND_X+0")" -gt 1
 
   start_saver 1
   e2e_check "$order: both outputs black above the bar, the clock on the first" vorl_wait_until 10 covered_with_clock
   first=$BOX
   e2e_check "$order: the clock drifts" vorl_wait_until 5 clock_moved "$first"
-  e2e_equal "$order: the bar's place is black" "$(e2e_pixel "$SHOT" $((FIRST_X + LEFT_W - 20)) 5)" "0 0 0"
+  e2e_equal "$order: the bar's place is black" "$(wl_colours "$SHOT" "${RIGHT_W}x20+$SECOND_X+0")" 1
   # The pointer rests where it was, over the second output: it is not drawn there.
   e2e_equal "$order: no pointer over the black" "$(wl_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" 1
   # The surface that appears under the pointer reports where the pointer is, as a first move.

@@ -34,6 +34,7 @@ e2e_check "the clock shows on the first head" vorl_wait_until 5 clock_on_first_h
 e2e_check "and stays there" e2e_holds 2 clock_on_first_head
 e2e_equal "the second head is black" "$(e2e_pixel "$E2E_TMP/heads.png" 1000 300)" "0 0 0"
 e2e_equal "the second head is black to its far corner" "$(e2e_pixel "$E2E_TMP/heads.png" 1439 599)" "0 0 0"
+e2e_check "the pointer is invisible on the second head" e2e_pointer_invisible
 xdotool mousemove 1100 400
 e2e_expect_exit "the first pointer position on the second head is only remembered" running 1
 xdotool mousemove 1110 410

@@ -57,7 +57,7 @@ chmod a+rx "$E2E_TMP"
 user_tmp=$E2E_TMP/user
 mkdir -p "$user_tmp/home" "$user_tmp/bin" "$user_tmp/config" "$user_tmp/settings"
 ln -s "$VORL_BIN" "$user_tmp/bin/vorl"
-cp /usr/share/xscreensaver/config/*.xml "$user_tmp/config/"
+cp /usr/share/xscreensaver/config/*.xml "$user_tmp/config/" 2>/dev/null
 cp "$VORL_SOURCE_DIR/qt/vorl.xml" "$user_tmp/config/"
 printf 'mode: one\nselected: 0\nprograms: vorl /s \\n\n' >"$user_tmp/home/.xscreensaver"
 { head -c 100 /dev/zero; e2e_record 1; e2e_record ""; } >"$user_tmp/settings/VORL.INI"
