@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/failure.h"
+#include "qt/common/picture_store.h"
 #include "qt/displays/picture_loader.h"
 
 namespace vorl {
@@ -28,6 +29,20 @@ void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
         },
         Qt::QueuedConnection);
   }).detach();
+}
+
+void CustomPictureLoader::load(SaverSession& session, int request, const std::string& path, PixelSize visible) {
+  latest_ = request;
+  loadPictureAway(receiver_, path, QSize(visible.width, visible.height),
+                  [this, &session, request](const QImage& picture, const std::string& failure) {
+                    if (request != latest_) return;
+                    if (picture.isNull()) {
+                      session.pictureLoaded(request, {std::nullopt, failure});
+                      return;
+                    }
+                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
+                    session.pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
+                  });
 }
 
 }  // namespace vorl

@@ -5,7 +5,6 @@
 #include "core/failure.h"
 #include "qt/common/failure_box.h"
 #include "qt/displays/display_surface.h"
-#include "qt/displays/picture_loading.h"
 #include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
 #include "qt/x11/x11_surface.h"
@@ -14,7 +13,6 @@ namespace vorl {
 namespace {
 
 constexpr int kHiddenMotionBatchMs = 1000;
-
 
 PixelPoint relativeTo(PixelPoint at, const PixelRect& origin) { return {at.x - origin.left, at.y - origin.top}; }
 
@@ -68,7 +66,7 @@ void QtSaverView::runHidden() {
 
 void QtSaverView::withdraw() {
   motionTimer_.stop();
-  for (auto& [kind, timer] : ticks_) timer->stop();
+  ticks_.stopAll();
   shown_.clear();
   windows_.clear();
 }
@@ -150,29 +148,10 @@ void QtSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const Dra
   }
 }
 
-void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
-  std::unique_ptr<QTimer>& timer = ticks_[kind];
-  if (!timer) {
-    timer = std::make_unique<QTimer>();
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer.get(), &QTimer::timeout, this, [this, kind] { session_->displayTick(kind); });
-  }
-  timer->start(delay);
-}
+void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
 
 void QtSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  latestLoad_ = request;
-  loadPictureAway(this, path, QSize(visible.width, visible.height),
-                  [this, request](const QImage& picture, const std::string& failure) {
-                    if (request != latestLoad_) return;
-                    if (picture.isNull()) {
-                      session_->pictureLoaded(request, {std::nullopt, failure});
-                      return;
-                    }
-                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
-                    session_->pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
-                  });
+  loader_.load(*session_, request, path, visible);
 }
 
 DisplaySurface* QtSaverView::surface(DisplayKind kind) const {
@@ -180,9 +159,6 @@ DisplaySurface* QtSaverView::surface(DisplayKind kind) const {
   return found == shown_.end() ? nullptr : found->second->surface.get();
 }
 
-const QTimer* QtSaverView::tickTimer(DisplayKind kind) const {
-  const auto found = ticks_.find(kind);
-  return found == ticks_.end() ? nullptr : found->second.get();
-}
+const QTimer* QtSaverView::tickTimer(DisplayKind kind) const { return ticks_.timer(kind); }
 
 }  // namespace vorl

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/saver_session.h"
+#include "qt/common/display_ticks.h"
 #include "qt/common/picture_store.h"
+#include "qt/displays/picture_loading.h"
 #include "qt/saver/cover_window.h"
 #include "qt/saver/desktop_watcher.h"
 
@@ -66,15 +68,15 @@ class QtSaverView final : public QObject, public SaverView {
   std::vector<std::unique_ptr<CoverWindow>> windows_;
   std::optional<DesktopLayout> layout_;
   std::map<DisplayKind, std::unique_ptr<Shown>> shown_;
-  std::map<DisplayKind, std::unique_ptr<QTimer>> ticks_;
   PictureStore pictures_;
+  DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
+  CustomPictureLoader loader_{this, pictures_};
   QTimer motionTimer_;
   DesktopWatcher watcher_;
   QElapsedTimer hiddenSince_;  // valid in a setup run
   qint64 hiddenSteps_ = 0;
   std::uint32_t host_ = 0;
   std::unique_ptr<QWidget> hostHolder_;  // the never-shown parent of the surfaces in a host window
-  int latestLoad_ = 0;
 };
 
 }  // namespace vorl

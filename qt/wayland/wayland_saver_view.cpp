@@ -6,7 +6,6 @@
 
 #include "core/motion.h"
 #include "qt/common/draw_list_painter.h"
-#include "qt/displays/picture_loading.h"
 #include "qt/wayland/cover_surface.h"
 #include "qt/wayland/display_subsurface.h"
 #include "qt/wayland/keyboard_hold.h"
@@ -195,7 +194,7 @@ void WaylandSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
 void WaylandSaverView::hideDisplay(DisplayKind kind) {
   displays_.erase(kind);
   places_.erase(kind);
-  ticks_.erase(kind);
+  ticks_.stop(kind);
   if (CoverSurface* parent = primaryCover()) parent->commit();
 }
 
@@ -220,30 +219,10 @@ void WaylandSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, cons
   display.show(qRectOf(area), repeatKey);
 }
 
-void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
-  std::unique_ptr<QTimer>& timer = ticks_[kind];
-  if (!timer) {
-    timer = std::make_unique<QTimer>();
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, this, [this, kind] { session_->displayTick(kind); });
-  }
-  timer->start(delay);
-}
+void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
 
 void WaylandSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  latestLoad_ = request;
-  loadPictureAway(this, path, QSize(visible.width, visible.height),
-                  [this, request](const QImage& picture, const std::string& failure) {
-                    // A load the session has given up on and asked again for is not its answer.
-                    if (request != latestLoad_) return;
-                    if (picture.isNull()) {
-                      session_->pictureLoaded(request, {std::nullopt, failure});
-                      return;
-                    }
-                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
-                    session_->pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
-                  });
+  loader_.load(*session_, request, path, visible);
 }
 
 void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/saver_session.h"
+#include "qt/common/display_ticks.h"
 #include "qt/common/picture_store.h"
+#include "qt/displays/picture_loading.h"
 #include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_seat.h"
 
@@ -81,14 +83,14 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
   std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>> displays_;
   std::map<DisplayKind, PixelPoint> places_;  // each display's top-left, saver coordinates
-  std::map<DisplayKind, std::unique_ptr<QTimer>> ticks_;
   QTimer motionTimer_;
   std::optional<DesktopLayout> layout_;
   int ratio_ = 1;
   wl_surface* displayParent_ = nullptr;
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
   PictureStore pictures_;
-  int latestLoad_ = 0;
+  DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
+  CustomPictureLoader loader_{this, pictures_};
   KeyboardHold keyboardHold_{[this] { reclaimKeyboard(); }};
 };
 
