@@ -8,6 +8,23 @@
 #include "win32/wide_text.h"
 
 namespace vorl {
+namespace {
+
+using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The system's open-file dialog, from a library loaded on first use: it brings the shell's
+// libraries along, which a saver run never needs and which cost Wine some 60 ms at every start.
+GetOpenFileNameFunction systemOpenDialog() {
+  static const auto function = [] {
+    const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+    return library ? reinterpret_cast<GetOpenFileNameFunction>(
+                         reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")))
+                   : nullptr;
+  }();
+  return function;
+}
+
+}  // namespace
 
 std::optional<std::string> SystemFileChooser::chooseFile(const OpenFileRequest& request) {
   // "description\0pattern\0\0", the system's form of the one filter.
@@ -26,7 +43,8 @@ std::optional<std::string> SystemFileChooser::chooseFile(const OpenFileRequest& 
   open.lpstrFile = file.data();
   open.nMaxFile = static_cast<DWORD>(file.size());
   open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameW(&open)) return std::nullopt;
+  const GetOpenFileNameFunction show = systemOpenDialog();
+  if (!show || !show(&open)) return std::nullopt;
   return utf8FromWide(file.data());
 }
 
