@@ -70,11 +70,10 @@ void Win32SaverView::makeWindow(bool cover) {
     return RegisterClassW(&saver) != 0;
   }();
   if (registered) {
-    window_ = cover
-                  ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP | WS_CLIPCHILDREN,
-                                    0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), this)
-                  : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleW(nullptr), this);
+    window_ = cover ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP, 0, 0, 1, 1,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), this)
+                    : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), this);
   }
   if (!window_) throw Failure("cannot make the saver window");
   if (cover) dc_ = GetDC(window_);
@@ -153,8 +152,9 @@ void Win32SaverView::hideDisplay(DisplayKind kind) { repaint(displays_.hide(kind
 
 void Win32SaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) { repaint(displays_.move(kind, topLeft)); }
 
-void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int>) {
-  repaint(displays_.draw(kind, area, list, pictures_));
+void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                                 std::optional<int> repeatKey) {
+  repaint(displays_.draw(kind, area, list, repeatKey, pictures_));
 }
 
 void Win32SaverView::repaint(const RECT& part) {

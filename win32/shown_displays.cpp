@@ -21,7 +21,9 @@ RECT united(const RECT& a, const RECT& b) {
 
 RECT ShownDisplays::show(DisplayKind kind, const PixelRect& box) {
   const RECT before = hide(kind);
-  shown_.push_back({kind, box, std::make_unique<GdiPicture>(box.width, box.height)});
+  Shown& shown =
+      shown_.emplace_back(Shown{kind, box, std::make_unique<GdiPicture>(box.width, box.height), {}, nullptr});
+  shown.showing = shown.picture.get();
   return united(before, rectOf(box));
 }
 
@@ -42,10 +44,28 @@ RECT ShownDisplays::move(DisplayKind kind, PixelPoint topLeft) {
   return united(before, rectOf(shown->box));
 }
 
-RECT ShownDisplays::draw(DisplayKind kind, const PixelRect& area, const DrawList& list, const PictureStore& pictures) {
+RECT ShownDisplays::draw(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int> repeatKey,
+                         const PictureStore& pictures) {
   Shown* shown = find(kind);
   if (!shown) return {};
-  renderDrawList(shown->picture->pixels(), list, area, pictures);
+  const int width = shown->box.width, height = shown->box.height;
+  GdiPicture* into = shown->picture.get();
+  if (repeatKey) {
+    std::unique_ptr<GdiPicture>& kept = shown->kept[*repeatKey];
+    if (kept) {  // rendered before: shown again as it is
+      shown->showing = kept.get();
+      return rectOf(shown->box);
+    }
+    kept = std::make_unique<GdiPicture>(width, height);
+    into = kept.get();
+  }
+  // Onto what the display showed, which may be a kept drawing.
+  if (shown->showing != into) {
+    BitBlt(into->dc(), 0, 0, width, height, shown->showing->dc(), 0, 0, SRCCOPY);
+    GdiFlush();  // the system may batch the copy; the renderer writes the bits themselves
+  }
+  renderDrawList(into->pixels(), list, area, pictures);
+  shown->showing = into;
   RECT changed = rectOf(area);
   OffsetRect(&changed, shown->box.left, shown->box.top);
   return changed;
@@ -62,7 +82,7 @@ void ShownDisplays::paint(HDC dc, const RECT& part) const {
   FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   RestoreDC(dc, -1);
   for (const Shown& shown : shown_)
-    BitBlt(dc, shown.box.left, shown.box.top, shown.box.width, shown.box.height, shown.picture->dc(), 0, 0, SRCCOPY);
+    BitBlt(dc, shown.box.left, shown.box.top, shown.box.width, shown.box.height, shown.showing->dc(), 0, 0, SRCCOPY);
   RestoreDC(dc, -1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,8 +27,11 @@ class ShownDisplays {
   RECT show(DisplayKind kind, const PixelRect& box);
   RECT hide(DisplayKind kind);
   RECT move(DisplayKind kind, PixelPoint topLeft);
-  // Renders the commands inside area (device pixels of the display) onto what it showed.
-  RECT draw(DisplayKind kind, const PixelRect& area, const DrawList& list, const PictureStore& pictures);
+  // Renders the commands inside area (device pixels of the display) onto what it showed. A
+  // drawing with a repeat key is kept by that key and shown again from there when the key comes
+  // back (see Display::repeatKey): the logo's frames are rendered once each.
+  RECT draw(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int> repeatKey,
+            const PictureStore& pictures);
   void clear() { shown_.clear(); }
 
   // Paints the part of the window: black where no display lies, the displays over it from the
@@ -40,7 +44,9 @@ class ShownDisplays {
   struct Shown {
     DisplayKind kind;
     PixelRect box;
-    std::unique_ptr<GdiPicture> picture;
+    std::unique_ptr<GdiPicture> picture;              // what drawings without a key render into
+    std::map<int, std::unique_ptr<GdiPicture>> kept;  // the drawings with a key, by key
+    const GdiPicture* showing = nullptr;              // one of the two
   };
   Shown* find(DisplayKind kind);
 
