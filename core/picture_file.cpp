@@ -1,18 +1,13 @@
 #include "core/picture_file.h"
 
-#include <filesystem>
-
 #include "core/failure.h"
 #include "core/platform/file.h"
+#include "core/utf8_path.h"
 
 namespace vorl {
 namespace {
 
 constexpr std::size_t kChunkBytes = 256 * 1024;
-
-std::filesystem::path pathFromUtf8(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
 
 }  // namespace
 

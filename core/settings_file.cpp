@@ -3,19 +3,14 @@
 #include <array>
 #include <cstring>
 
+#include "core/utf8_path.h"
+
 namespace vorl {
 namespace {
 
 using platform::File;
 using platform::FileError;
 using platform::FileErrorKind;
-
-// The path as UTF-8 for a message. Windows paths are UTF-16, and their narrow form in the system
-// code page may not hold every character of a user's name (or may throw for it).
-std::string pathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 std::uint64_t recordStart(int n) { return static_cast<std::uint64_t>(n - 1) * kRecordLength; }
 
@@ -29,7 +24,7 @@ SettingsFile::~SettingsFile() { close(); }
 void SettingsFile::fail(SettingsFailure kind, const std::string& what) const { throw SettingsError(kind, what); }
 
 void SettingsFile::requireOpen() const {
-  if (!file_.isOpen()) fail(SettingsFailure::NotOpen, "Settings file " + pathText(path_) + " is not open");
+  if (!file_.isOpen()) fail(SettingsFailure::NotOpen, "Settings file " + utf8FromPath(path_) + " is not open");
 }
 
 void SettingsFile::lockWhileInSequence() {
@@ -37,7 +32,7 @@ void SettingsFile::lockWhileInSequence() {
   const FileError error = lock_.lock(file_, *sequence_, lockWait_);
   if (error.kind == FileErrorKind::Locked) {
     close();
-    fail(SettingsFailure::Locked, "Cannot open settings file " + pathText(path_) + ": " + error.reason);
+    fail(SettingsFailure::Locked, "Cannot open settings file " + utf8FromPath(path_) + ": " + error.reason);
   }
   // Any other failure says that the file system keeps no locks (an old network share): the
   // sequence goes on unlocked, as a single program always could.
@@ -50,9 +45,9 @@ void SettingsFile::checkExists() {
       std::error_code ignored;
       const bool folderThere = std::filesystem::is_directory(path_.parent_path(), ignored);
       fail(folderThere ? SettingsFailure::Missing : SettingsFailure::FolderMissing,
-           (folderThere ? "Settings file missing: " : "Settings folder missing: ") + pathText(path_));
+           (folderThere ? "Settings file missing: " : "Settings folder missing: ") + utf8FromPath(path_));
     }
-    fail(SettingsFailure::AccessRefused, "Cannot read settings file " + pathText(path_) + ": " + error.reason);
+    fail(SettingsFailure::AccessRefused, "Cannot read settings file " + utf8FromPath(path_) + ": " + error.reason);
   }
   lockWhileInSequence();
   // One text item from the start of the file; its value is never used, so one byte tells
@@ -61,15 +56,16 @@ void SettingsFile::checkExists() {
   FileError error;
   const std::size_t got = file_.readAt(0, &first, 1, error);
   close();
-  if (error) fail(SettingsFailure::InputOutput, "Cannot read settings file " + pathText(path_) + ": " + error.reason);
-  if (got == 0) fail(SettingsFailure::Empty, "Settings file is empty: " + pathText(path_));
+  if (error)
+    fail(SettingsFailure::InputOutput, "Cannot read settings file " + utf8FromPath(path_) + ": " + error.reason);
+  if (got == 0) fail(SettingsFailure::Empty, "Settings file is empty: " + utf8FromPath(path_));
 }
 
 void SettingsFile::open() {
   close();
   if (const FileError error = platform::makeFolders(path_.parent_path()))
     fail(SettingsFailure::FolderMissing,
-         "Settings folder missing: " + pathText(path_.parent_path()) + " cannot be made: " + error.reason);
+         "Settings folder missing: " + utf8FromPath(path_.parent_path()) + " cannot be made: " + error.reason);
   FileError error = file_.open(path_, File::Access::ReadWrite);
   if (error.kind == FileErrorKind::AccessRefused && !file_.open(path_, File::Access::Read)) {
     readOnly_ = true;
@@ -78,7 +74,7 @@ void SettingsFile::open() {
   }
   if (error)
     fail(SettingsFailure::AccessRefused,
-         "Cannot open settings file " + pathText(path_) + " for reading and writing: " + error.reason);
+         "Cannot open settings file " + utf8FromPath(path_) + " for reading and writing: " + error.reason);
   lockWhileInSequence();
 }
 
@@ -89,15 +85,15 @@ std::string SettingsFile::readRecord(int n) {
   const std::size_t got = file_.readAt(recordStart(n), record.data(), record.size(), error);
   if (error)
     fail(SettingsFailure::InputOutput,
-         "Cannot read record " + std::to_string(n) + " of " + pathText(path_) + ": " + error.reason);
+         "Cannot read record " + std::to_string(n) + " of " + utf8FromPath(path_) + ": " + error.reason);
   if (got < 2) return {};
   const std::size_t length = record[0] | (record[1] << 8);
   if (length > kMaxTextLength)
     fail(SettingsFailure::BadRecordLength,
-         "Bad record length in record " + std::to_string(n) + " of " + pathText(path_));
+         "Bad record length in record " + std::to_string(n) + " of " + utf8FromPath(path_));
   // The program never writes such a record; one found on disk is damaged.
   if (got < 2 + length)
-    fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + pathText(path_) + " is cut short");
+    fail(SettingsFailure::CutShort, "Record " + std::to_string(n) + " of " + utf8FromPath(path_) + " is cut short");
   return decodeText(codec_, std::string_view(reinterpret_cast<const char*>(record.data()) + 2, length));
 }
 
@@ -105,13 +101,13 @@ void SettingsFile::writeRecord(int n, std::string_view text) {
   requireOpen();
   const std::optional<std::string> bytes = encodeText(codec_, text);
   if (!bytes)
-    fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + pathText(path_) +
+    fail(SettingsFailure::CannotEncode, "Record " + std::to_string(n) + " of " + utf8FromPath(path_) +
                                             " cannot hold a character of \"" + std::string(text) + "\"");
   if (bytes->size() > static_cast<std::size_t>(kMaxTextLength))
     fail(SettingsFailure::BadRecordLength,
-         "Bad record length in record " + std::to_string(n) + " of " + pathText(path_));
+         "Bad record length in record " + std::to_string(n) + " of " + utf8FromPath(path_));
   if (readOnly_)
-    fail(SettingsFailure::AccessRefused, "Cannot write settings file " + pathText(path_) + ": it may only be read");
+    fail(SettingsFailure::AccessRefused, "Cannot write settings file " + utf8FromPath(path_) + ": it may only be read");
 
   std::array<char, kRecordLength> record{};  // zero filler
   record[0] = static_cast<char>(bytes->size() & 0xFF);
@@ -121,7 +117,7 @@ void SettingsFile::writeRecord(int n, std::string_view text) {
   // What the record's place holds now, and where the file ends, so that a write that stops part
   // of the way can be taken back instead of leaving a record torn.
   const std::uint64_t start = recordStart(n);
-  const std::string failed = "Cannot write record " + std::to_string(n) + " of " + pathText(path_) + ": ";
+  const std::string failed = "Cannot write record " + std::to_string(n) + " of " + utf8FromPath(path_) + ": ";
   FileError error;
   const std::uint64_t sizeBefore = file_.size(error);
   std::array<char, kRecordLength> before{};

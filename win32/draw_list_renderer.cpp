@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 #include "win32/picture_store.h"
 
@@ -120,21 +121,29 @@ class Renderer {
     const Box source = intersected(
         touchedBy(c.source.left, c.source.top, c.source.left + c.source.width, c.source.top + c.source.height),
         {0, 0, image.width, image.height});
-    if (source.left >= source.right || source.top >= source.bottom) return;
-    const double scaleX = c.source.width / c.target.width, scaleY = c.source.height / c.target.height;
     const Box box = intersected(clip_, centresIn(c.target));
+    if (source.left >= source.right || source.top >= source.bottom || box.left >= box.right) return;
+    const double scaleX = c.source.width / c.target.width, scaleY = c.source.height / c.target.height;
+    const auto sourceX = [&](int x) { return c.source.left + (x + 0.5 - c.target.left) * scaleX; };
+    const auto sourceY = [&](int y) { return c.source.top + (y + 0.5 - c.target.top) * scaleY; };
+    if (c.smooth) {
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+          target_.at(x, y) = bilinear(image, source, sourceX(x) - 0.5, sourceY(y) - 0.5);
+      return;
+    }
+    // The nearest source column of each target column, worked out once for all rows.
+    std::vector<int> columns(static_cast<std::size_t>(box.right - box.left));
+    for (int x = box.left; x < box.right; ++x) {
+      const int sx = static_cast<int>(std::floor(sourceX(x)));
+      columns[static_cast<std::size_t>(x - box.left)] = sx >= source.left && sx < source.right ? sx : -1;
+    }
     for (int y = box.top; y < box.bottom; ++y) {
-      const double v = c.source.top + (y + 0.5 - c.target.top) * scaleY;
-      for (int x = box.left; x < box.right; ++x) {
-        const double u = c.source.left + (x + 0.5 - c.target.left) * scaleX;
-        if (c.smooth) {
-          target_.at(x, y) = bilinear(image, source, u - 0.5, v - 0.5);
-          continue;
-        }
-        const int sx = static_cast<int>(std::floor(u)), sy = static_cast<int>(std::floor(v));
-        if (sx >= source.left && sx < source.right && sy >= source.top && sy < source.bottom)
-          target_.at(x, y) = image.at(sx, sy);
-      }
+      const int sy = static_cast<int>(std::floor(sourceY(y)));
+      if (sy < source.top || sy >= source.bottom) continue;
+      std::uint32_t* row = &target_.at(box.left, y);
+      for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] >= 0) row[i] = image.at(columns[i], sy);
     }
   }
 

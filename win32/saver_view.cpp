@@ -61,6 +61,8 @@ Win32SaverView::~Win32SaverView() {
 void Win32SaverView::makeWindow(bool cover) {
   static const bool registered = [] {
     WNDCLASSW saver{};
+    // A window of its own device context: the displays are painted into it on every step.
+    saver.style = CS_OWNDC;
     saver.lpfnWndProc = &Win32SaverView::procedure;
     saver.hInstance = GetModuleHandleW(nullptr);
     saver.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
@@ -68,13 +70,13 @@ void Win32SaverView::makeWindow(bool cover) {
     return RegisterClassW(&saver) != 0;
   }();
   if (registered) {
-    window_ = cover
-                  ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP | WS_CLIPCHILDREN,
-                                    0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), this)
-                  : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleW(nullptr), this);
+    window_ = cover ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP, 0, 0, 1, 1,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), this)
+                    : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), this);
   }
   if (!window_) throw Failure("cannot make the saver window");
+  if (cover) dc_ = GetDC(window_);
 }
 
 void Win32SaverView::startMotion() {
@@ -117,7 +119,8 @@ void Win32SaverView::withdraw() {
   KillTimer(window_, kMotionTimer);
   KillTimer(window_, kScreensTimer);
   for (const DisplayRow& row : kDisplayTable) KillTimer(window_, tickTimer(row.kind));
-  surfaces_.clear();
+  displays_.clear();
+  dc_ = nullptr;  // goes with its window
   DestroyWindow(window_);
   window_ = nullptr;
 }
@@ -143,22 +146,21 @@ void Win32SaverView::cover(const DesktopLayout& layout) {
   SetFocus(window_);
 }
 
-void Win32SaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
-  auto surface = std::make_unique<DisplaySurface>(host_ ? nullptr : window_, box);
-  hideDisplay(kind);
-  surfaces_.emplace_back(kind, std::move(surface));
+void Win32SaverView::showDisplay(DisplayKind kind, const PixelRect& box) { repaint(displays_.show(kind, box)); }
+
+void Win32SaverView::hideDisplay(DisplayKind kind) { repaint(displays_.hide(kind)); }
+
+void Win32SaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) { repaint(displays_.move(kind, topLeft)); }
+
+void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
+                                 std::optional<int> repeatKey) {
+  repaint(displays_.draw(kind, area, list, repeatKey, pictures_));
 }
 
-void Win32SaverView::hideDisplay(DisplayKind kind) {
-  std::erase_if(surfaces_, [kind](const auto& shown) { return shown.first == kind; });
-}
-
-void Win32SaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
-  if (DisplaySurface* surface = find(kind)) surface->moveTo(topLeft);
-}
-
-void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int>) {
-  if (DisplaySurface* surface = find(kind)) surface->draw(area, list, pictures_);
+void Win32SaverView::repaint(const RECT& part) {
+  // At once, on the window's own device context: a change never waits for a paint message. A
+  // host window is painted whole on each motion step instead.
+  if (dc_) displays_.paint(dc_, part);
 }
 
 void Win32SaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
@@ -190,12 +192,7 @@ void Win32SaverView::showInHost() {
   const int width = std::max<int>(area.right, 1), height = std::max<int>(area.bottom, 1);
   if (!hostFrame_ || hostFrame_->width() != width || hostFrame_->height() != height)
     hostFrame_ = std::make_unique<GdiPicture>(width, height);
-  const RECT all{0, 0, width, height};
-  FillRect(hostFrame_->dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  for (const auto& [kind, surface] : surfaces_) {
-    const PixelRect& box = surface->box();
-    BitBlt(hostFrame_->dc(), box.left, box.top, box.width, box.height, surface->picture().dc(), 0, 0, SRCCOPY);
-  }
+  displays_.paint(hostFrame_->dc(), {0, 0, width, height});
   const HDC dc = GetDC(host_);
   BitBlt(dc, 0, 0, width, height, hostFrame_->dc(), 0, 0, SRCCOPY);
   ReleaseDC(host_, dc);
@@ -247,11 +244,17 @@ LRESULT Win32SaverView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window_) {
-        SetCursor(nullptr);
-        return TRUE;
-      }
-      break;
+      if (LOWORD(lParam) != HTCLIENT) break;
+      onSetCursor();
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window_, &paint);
+      displays_.paint(paint.hdc, paint.rcPaint);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND: return TRUE;  // painted whole
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
       // Monitors added, removed, resized or rescaled: the window keeps to the session's cover,
@@ -276,14 +279,12 @@ LRESULT CALLBACK Win32SaverView::procedure(HWND window, UINT message, WPARAM wPa
                                 : DefWindowProcW(window, message, wParam, lParam);
 }
 
-const DisplaySurface* Win32SaverView::surface(DisplayKind kind) const {
-  for (const auto& [shown, surface] : surfaces_)
-    if (shown == kind) return surface.get();
-  return nullptr;
-}
-
-DisplaySurface* Win32SaverView::find(DisplayKind kind) {
-  return const_cast<DisplaySurface*>(static_cast<const Win32SaverView*>(this)->surface(kind));
+void Win32SaverView::onSetCursor() {
+  // The pointer is hidden over the black and the ordinary one over a display.
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(window_, &at);
+  SetCursor(displays_.at(at) ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);
 }
 
 }  // namespace vorl

@@ -1,24 +1,22 @@
-// The saver's windows on Windows: one black window over every monitor, the displays' surfaces, their timers.
+// The saver's window on Windows: black over every monitor, the displays painted in it, their timers.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "core/saver_session.h"
-#include "win32/display_surface.h"
 #include "win32/gdi_picture.h"
 #include "win32/picture_store.h"
+#include "win32/shown_displays.h"
 
 namespace vorl {
 
 // Turns window messages into session calls and shows what the session asks for; it decides
 // nothing itself. One window lies over the whole desktop, so that saver coordinates are its
 // client coordinates and every monitor's input reaches one window: a press on one monitor and a
-// release on another are one click. The displays are child windows of it.
+// release on another are one click. It paints the displays itself (ShownDisplays).
 class Win32SaverView final : public SaverView {
  public:
   Win32SaverView() = default;
@@ -36,10 +34,6 @@ class Win32SaverView final : public SaverView {
   void withdraw();
   // Handles messages until the saver window is closed or the host window is gone.
   void run();
-
-  // For tests.
-  HWND window() const { return window_; }
-  const DisplaySurface* surface(DisplayKind kind) const;
 
  private:
   // What the session asks, in the order a run asks it.
@@ -59,18 +53,19 @@ class Win32SaverView final : public SaverView {
   void readScreens();
   void followHost();
   void showInHost();
+  void repaint(const RECT& part);
   void onTimer(UINT_PTR timer);
   void onPictureLoaded(LPARAM lParam);
-  DisplaySurface* find(DisplayKind kind);
+  void onSetCursor();
 
   SaverSession* session_ = nullptr;
   HWND window_ = nullptr;  // the saver window, or for a host a window only for messages
+  HDC dc_ = nullptr;       // the saver window's own
   HWND host_ = nullptr;
   bool shown_ = false;
   bool withdrawn_ = false;
   bool motionRunning_ = false;
-  // In stacking order, the display shown last in front.
-  std::vector<std::pair<DisplayKind, std::unique_ptr<DisplaySurface>>> surfaces_;
+  ShownDisplays displays_;
   PictureStore pictures_;
   std::unique_ptr<GdiPicture> hostFrame_;  // composed off the host's screen, then copied in one go
   int latestLoad_ = 0;

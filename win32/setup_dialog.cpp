@@ -209,7 +209,7 @@ bool save(HWND dialog, Setup& setup) {
 }
 
 void browse(HWND dialog, Setup& setup) {
-  setup.fileDialog.showOpen();
+  setup.fileDialog.showOpen(utf8FromWide(textOf(pathBox(dialog))));
   // Also after a cancel: the box then shows the file chosen last, or nothing.
   SetWindowTextW(pathBox(dialog), wideFromUtf8(setup.fileDialog.fileName).c_str());
 }

@@ -1,7 +1,6 @@
 #include "qt/setup/file_dialog_chooser.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "core/setup_layout.h"
@@ -15,11 +14,10 @@ std::optional<std::string> FileDialogChooser::chooseFile(const OpenFileRequest& 
   // The toolkit's "*.*" would match only names with a dot; "*" is every file, as the filter means.
   const QString pattern = QString::fromLatin1(kBrowseFilterPattern);
   dialog.setNameFilter(QString::fromLatin1(kBrowseFilterName).replace(pattern, QStringLiteral("*")));
-  // Starting where the last choice was saves the user from walking the folders again.
-  if (!request.fileName.empty()) {
-    const QFileInfo last(QString::fromStdString(request.fileName));
-    dialog.setDirectory(last.absolutePath());
-    dialog.selectFile(last.fileName());
+  // Where the core's rule says: at the picture in the path box, else the file chosen last.
+  if (!request.folder.empty()) {
+    dialog.setDirectory(QString::fromStdString(request.folder));
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

@@ -14,9 +14,9 @@
 #include "core/setup_layout.h"
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
+#include "qt/common/picture_store.h"
 #include "qt/common/program_icon.h"
 #include "qt/common/twips_rect.h"
-#include "qt/common/picture_store.h"
 #include "qt/setup/dialog_font.h"
 #include "qt/setup/file_dialog_chooser.h"
 #include "qt/setup/preview_surface.h"
@@ -145,7 +145,7 @@ DisplayKind SetupDialog::selectedOption() const {
 }
 
 void SetupDialog::browse() {
-  fileDialog.showOpen();
+  fileDialog.showOpen(pathBox->text().toStdString());
   // Also after a cancel: the box then shows the file chosen last, or nothing.
   pathBox->setText(QString::fromStdString(fileDialog.fileName));
 }

@@ -77,6 +77,16 @@ w32_lit_pixels() {
   convert "$W32_TMP/shot.png" -colorspace gray -threshold 8% -format "%[fx:round(mean*w*h)]" info:
 }
 
+# The lit part of the screen, or of the window given: "W H X Y" of the smallest rectangle that
+# holds every pixel that is not black, or "none".
+w32_lit_box() {
+  import -window "${1:-root}" "$W32_TMP/box.png" 2>/dev/null || { echo none; return; }
+  local box
+  box=$(convert "$W32_TMP/box.png" -colorspace gray -threshold 8% -format "%@" info: 2>/dev/null | sed 's/[x+]/ /g')
+  case $box in "0 0 "* | "") echo none ;; *) echo "$box" ;; esac
+}
+w32_lit_size() { w32_lit_box "$@" | cut -d' ' -f1,2; }
+
 # Waits up to SECONDS until at least COUNT pixels are lit; keeps the last screenshot.
 w32_wait_lit() {
   vorl_wait_until "$2" w32_lit_at_least "$1" "${3:-root}"

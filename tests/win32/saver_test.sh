@@ -35,11 +35,11 @@ check_displays() {
   for format in png jpg gif; do
     convert "$VORL_SOURCE_DIR/assets/logo3.bmp" "$WINEPREFIX/drive_c/vorl-picture.$format"
     start_saver 4 "C:\\vorl-picture.$format" || continue
-    # Its box stays: a picture that failed would bring the clock of the defaults.
-    if w32_wait_lit 20000 10 && [ "$(display_size)" = "378 215" ]; then
+    # The logo's width: a picture that failed would bring the clock of the defaults.
+    if w32_wait_lit 20000 10 && [ "$(w32_lit_size | cut -d' ' -f1)" -gt 300 ]; then
       w32_ok "a $format picture is shown"
     else
-      w32_fail "a $format picture is shown (the display is $(display_size))"
+      w32_fail "a $format picture is shown (the lit part is $(w32_lit_box))"
     fi
     vorl_stop_program
   done
@@ -68,9 +68,8 @@ check_exits() {
   w32_equal "a pointer movement ends the run" "$VORL_STATUS" 0
 }
 
-# The saver window's one child, the shown display: its size "W H".
-display_size() { w32_probe Vorl | awk '$1 == "child" { n++; size = $4 - $2 " " $5 - $3 } END { if (n == 1) print size }'; }
-shows_clock() { [ "$(display_size)" = "174 165" ] && w32_lit_at_least 8000 root; }
+# The clock face's circle is the only thing lit.
+shows_clock() { [ "$(w32_lit_size)" = "155 155" ]; }
 
 # Prints the window of the failure box: named as the saver window is, but smaller than the screen.
 failure_box() {
@@ -104,7 +103,7 @@ check_settings() {
   w32_start_vorl /s
   w32_wait_window '^Vorl$' >/dev/null
   vorl_wait_until 10 shows_clock && w32_ok "a missing custom picture shows the clock" ||
-    w32_fail "a missing custom picture shows the clock (the display is $(display_size))"
+    w32_fail "a missing custom picture shows the clock (the lit part is $(w32_lit_box))"
   vorl_wait_exit 1
   w32_equal "a missing custom picture does not end the run" "$VORL_STATUS" running
   vorl_wait_until 10 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" &&

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # vorl.scr under Wine at 96 and at 192 dots per inch (the prefix's LogPixels, read as a program
-# starts): each display is its logical size times the scale in device pixels, drawn at that
+# starts): each display is twice as large in device pixels at 192 as at 96, drawn at that
 # resolution with smoothed edges; the setup dialog keeps its design size, opens with its title
 # bar on the screen and shows its path box whole, in front of its label, where it is on the screen.
 source "$(dirname "$0")/lib.sh"
@@ -9,9 +9,12 @@ DESKTOP_KEY='HKCU\Control Panel\Desktop'
 set_dpi() { wine reg add "$DESKTOP_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'wine reg delete "$DESKTOP_KEY" /v LogPixels /f >/dev/null 2>&1; w32_cleanup' EXIT
 
-# The size "W H" of the saver window's one child window, the shown display.
-display_size() { w32_probe Vorl | awk '$1 == "child" { print $4 - $2, $5 - $3; exit }'; }
-display_size_is() { [ "$(display_size)" = "$1" ]; }
+# Whether the lit part of the screen is W x H, give or take a pixel.
+lit_size_near() {
+  local w h
+  read -r w h <<<"$(w32_lit_size)"
+  [ "$w" != none ] && [ $((w - $1)) -ge -1 ] && [ $((w - $1)) -le 1 ] && [ $((h - $2)) -ge -1 ] && [ $((h - $2)) -le 1 ]
+}
 
 # The number of shades in the top-left fifth of the lit part of the screen: the clock face's
 # rings cross it on a slant, clear of the numerals, each edge a run of shades when smoothed, one
@@ -37,21 +40,29 @@ path_box_whole() {
 }
 
 SCREEN_WIDTH=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+# A custom picture lit in every pixel, shown at its natural size at 96 dots per inch.
+convert -size 300x200 xc:orange "BMP3:$WINEPREFIX/drive_c/vorl-orange.bmp"
+declare -A size_at_96=()
 for dpi in 96 192; do
   scale=$((dpi / 96))
   set_dpi "$dpi"
-  # mode | the display's logical size
-  for row in "1|174 165" "2|337 201" "3|351 194"; do
-    IFS='|' read -r mode size <<<"$row"
-    read -r w h <<<"$size"
-    w32_settings "$W32_SETTINGS_FILE" "$mode" ""
+  # mode | what its display is, by its lit part: the clock face's circle, the orange picture
+  for row in "1|the clock face" "4|the custom picture"; do
+    IFS='|' read -r mode what <<<"$row"
+    w32_settings "$W32_SETTINGS_FILE" "$mode" 'C:\vorl-orange.bmp'
     w32_start_vorl /s
     w32_wait_window '^Vorl$' >/dev/null || { w32_fail "$dpi dpi, mode $mode: the saver window shows"; continue; }
-    expected="$((w * scale)) $((h * scale))"
-    vorl_wait_until 10 display_size_is "$expected" && w32_ok "$dpi dpi, mode $mode: the display is $expected" ||
-      w32_fail "$dpi dpi, mode $mode: the display is $expected, not $(display_size)"
+    w32_wait_lit $((8000 * scale * scale)) 10 || w32_fail "$dpi dpi: $what is drawn"
+    if [ "$dpi" = 96 ]; then
+      size_at_96[$mode]=$(w32_lit_size)
+      w32_ok "96 dpi: $what is ${size_at_96[$mode]}"
+    else
+      read -r w h <<<"${size_at_96[$mode]}"
+      vorl_wait_until 5 lit_size_near $((2 * w)) $((2 * h)) &&
+        w32_ok "192 dpi: $what is twice its size at 96 dpi ($(w32_lit_size))" ||
+        w32_fail "192 dpi: $what is twice its size at 96 dpi, ${size_at_96[$mode]}: it is $(w32_lit_size)"
+    fi
     if [ "$mode" = 1 ]; then
-      w32_wait_lit $((8000 * scale * scale)) 10 || w32_fail "$dpi dpi: the clock face is drawn"
       shades=$(corner_shades)
       [ "$shades" -ge 12 ] && w32_ok "$dpi dpi: the rings' edges are smoothed ($shades shades)" ||
         w32_fail "$dpi dpi: the rings' edges are smoothed (only $shades shades)"

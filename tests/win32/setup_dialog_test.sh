@@ -66,4 +66,37 @@ if open_dialog; then
   vorl_wait_exit 1
   w32_equal "the setup run goes on after the refusal" "$VORL_STATUS" running
 fi
+# Browse starts in the folder of the picture in the path box, its name filled in: a bare name
+# typed there is a file of that folder. Then "Exit" stores the chosen file's full path. The
+# folder is new, so that the dialog cannot have started there for having been there before.
+vorl_stop_program
+FOLDER="vorl-browse-$(date +%s%N | tail -c 9)"
+PICTURES="$WINEPREFIX/drive_c/$FOLDER"
+mkdir -p "$PICTURES"
+cp "$VORL_SOURCE_DIR/assets/lips.bmp" "$PICTURES/sun.bmp"
+cp "$VORL_SOURCE_DIR/assets/lips.bmp" "$PICTURES/moon.bmp"
+w32_settings "$W32_SETTINGS_FILE" 1 "C:\\$FOLDER\\sun.bmp"
+if open_dialog /c; then
+  # From "Exit": the options, the path box, the browse button.
+  xdotool key Tab Tab Tab space
+  if OPEN=$(w32_wait_window '^Open$'); then
+    w32_ok "browse opens the open-file dialog"
+    xdotool windowfocus --sync "$OPEN" 2>/dev/null
+    xdotool key ctrl+a
+    xdotool type moon.bmp
+    xdotool key Return
+    vorl_wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1" ||
+      w32_fail "the open-file dialog closes on the choice"
+    xdotool windowactivate --sync "$DIALOG" 2>/dev/null || xdotool windowfocus --sync "$DIALOG"
+    # From the browse button on to "Exit", and save.
+    xdotool key Tab Return
+    vorl_wait_exit 10
+    w32_settings "$W32_TMP/expected" 1 "C:\\$FOLDER\\moon.bmp"
+    cmp -s "$W32_TMP/expected" "$W32_SETTINGS_FILE" && w32_ok "the open-file dialog starts in the path's folder" ||
+      w32_fail "the open-file dialog starts in the path's folder: stored $(od -An -c -j152 -N48 "$W32_SETTINGS_FILE" | tr -d ' \n')"
+  else
+    w32_fail "browse opens the open-file dialog"
+  fi
+fi
+rm -rf "$PICTURES"
 w32_finish

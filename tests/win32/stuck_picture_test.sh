@@ -37,28 +37,29 @@ start_stuck() {
   w32_start_vorl /s
   w32_wait_window '^Vorl$' >/dev/null
 }
-# The saver window's one child, the shown display: its size "W H".
-display_size() { w32_probe Vorl | awk '$1 == "child" { print $4 - $2, $5 - $3; exit }'; }
-custom_box_shown() { [ "$(display_size)" = "378 215" ]; }
-shows_clock() { [ "$(display_size)" = "174 165" ] && w32_lit_at_least 8000 root; }
+# The clock face's circle is the only thing lit.
+shows_clock() { [ "$(w32_lit_size)" = "155 155" ]; }
+all_black() { [ "$(w32_lit_box)" = none ]; }
+# Whether the command succeeds each time it is asked for SECONDS.
+holds() {
+  local deadline=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do "$@" || return 1; sleep 0.1; done
+}
 
 start_stuck && w32_ok "the window shows while the picture's read hangs" ||
   w32_fail "the window shows while the picture's read hangs"
-vorl_wait_until 5 custom_box_shown && w32_ok "the picture's box shows, black, while the read hangs" ||
-  w32_fail "the picture's box shows, black, while the read hangs (the display is $(display_size))"
-w32_equal "the screen is black" "$(w32_lit_pixels)" 0
+holds 2 all_black && w32_ok "the screen stays black while the read hangs" ||
+  w32_fail "the screen stays black while the read hangs"
 w32_repeat_until_exit 10 xdotool key a
 w32_equal "a typed key ends the run while the read hangs" "$VORL_STATUS" 0
 
 share_down
 share_up || w32_fail "a second share is mounted"
 start_stuck
-vorl_wait_until 5 custom_box_shown || w32_fail "the picture's box shows while the read hangs"
-started=$(date +%s%N)
+holds 2 all_black || w32_fail "the screen stays black while the second read hangs"
 vorl_wait_until 15 shows_clock && w32_ok "after the load's deadline the clock shows" ||
-  w32_fail "after the load's deadline the clock shows (the display is $(display_size))"
-waited=$((($(date +%s%N) - started) / 1000000))
-[ "$waited" -ge 2000 ] && w32_ok "not before ($waited ms)" || w32_fail "not before: after $waited ms"
+  w32_fail "after the load's deadline the clock shows (the lit part is $(w32_lit_box))"
 w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
 cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
   w32_fail "the defaults are written"

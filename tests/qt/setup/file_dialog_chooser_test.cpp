@@ -49,7 +49,7 @@ TEST(SetupFileDialogTest, ListsEveryFileAndStartsAtTheLastChoice) {
   });
 
   FileDialogChooser chooser(nullptr);
-  const OpenFileRequest request{(folder.path() / "Myfile.bmp").string()};
+  const OpenFileRequest request{folder.path().string(), "Myfile.bmp"};
   const std::optional<std::string> chosen = chooser.chooseFile(request);
 
   EXPECT_EQ(filter, "All Files (*)");
@@ -64,7 +64,7 @@ TEST(SetupFileDialogTest, ACancelChoosesNothing) {
     if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
   });
   FileDialogChooser chooser(nullptr);
-  EXPECT_EQ(chooser.chooseFile({""}), std::nullopt);
+  EXPECT_EQ(chooser.chooseFile({}), std::nullopt);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <QTest>
 
 #include "qt/setup/preview_surface.h"
+#include "tests/core/scripted_chooser.h"
 #include "tests/core/settings_bytes.h"
 #include "tests/qt/setup/qt_printing.h"
-#include "tests/qt/setup/scripted_chooser.h"
 
 namespace vorl {
 namespace {
@@ -400,7 +400,7 @@ TEST_F(SetupDialogTest, AChosenFileFillsThePathBoxAndKeepsTheOption) {
   EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(ReadBytes(file()), before);
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].fileName, "") << "no file chosen yet";
+  EXPECT_EQ(requests[0].fileName, "old.bmp") << "the path box's picture, from the current folder";
 }
 
 TEST_F(SetupDialogTest, ACancelShowsTheFileChosenLastInTheDialogsLifeOrNothing) {
@@ -410,11 +410,12 @@ TEST_F(SetupDialogTest, ACancelShowsTheFileChosenLastInTheDialogsLifeOrNothing) 
   QTest::mouseClick(setup->browseButton, Qt::LeftButton);
   EXPECT_EQ(setup->pathBox->text(), "") << "a first browse that is cancelled empties the box";
   QTest::mouseClick(setup->browseButton, Qt::LeftButton);
-  TypePath("edited by hand");
+  TypePath(QString::fromStdString((folder.path() / "edited by hand.bmp").string()));
   QTest::mouseClick(setup->browseButton, Qt::LeftButton);
   EXPECT_EQ(setup->pathBox->text(), "/home/ann/chosen.bmp");
   ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests[2].fileName, "/home/ann/chosen.bmp") << "the dialog starts at the last choice";
+  EXPECT_EQ(requests[2], (OpenFileRequest{folder.path().string(), "edited by hand.bmp"}))
+      << "the dialog starts at the picture in the path box";
 }
 
 }  // namespace
