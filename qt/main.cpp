@@ -16,10 +16,12 @@
 #include "qt/common/display_connection.h"
 #include "qt/common/failure_box.h"
 #include "qt/common/fonts.h"
+#include "qt/common/server_release.h"
 #include "qt/common/toolkit_messages.h"
 #include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
 #include "qt/wayland/wayland_saver.h"
+#include "qt/x11/x11_connection.h"
 
 namespace {
 
@@ -76,7 +78,11 @@ int main(int argc, char** argv) {
   vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
   vorl::QtSaverView view;
   vorl::SaverSession session(view, settings, clock, random,
-                             {[] { vorl::endProgram(); },
+                             {[] {
+                                if (xcb_connection_t* x11 = vorl::x11Connection())
+                                  vorl::releaseServer(xcb_get_file_descriptor(x11));
+                                vorl::endProgram();
+                              },
                               [&view](const std::string& failure) {
                                 view.withdraw();
                                 vorl::reportFailureAndEnd(failure);

@@ -1,6 +1,7 @@
 #include "qt/displays/defined_decoding.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <cstring>
 
 #include "core/failure.h"
@@ -16,18 +17,34 @@ constexpr QRgb kBlack = 0xFF000000;
 
 [[noreturn]] void refuse(const std::string& path, const QString& reason) { refusePicture(path, reason.toStdString()); }
 
-// The picture file and the bytes of it that every decode reads.
+// The picture file, the bytes of it that every decode reads, and the first of them.
 struct Source {
   platform::File& file;
   PictureBytes bytes;
   const std::string& path;
+  QByteArray head;
 };
+
+// The toolkit finds a file's format under one lock for every picture the program loads, and
+// reads the file's first bytes while it holds it. A share that stopped answering would keep the
+// lock, and the saver's own pictures with it, for as long as that read hangs; so those bytes
+// are read here first, outside the toolkit, and the readers find them in memory.
+constexpr qint64 kHeadBytes = 64 * 1024;
+
+Source sourceOf(platform::File& file, const PictureBytes& bytes, const std::string& path) {
+  QByteArray head(static_cast<qsizetype>(std::min<std::uint64_t>(kHeadBytes, bytes.length)), Qt::Uninitialized);
+  platform::FileError error;
+  const std::size_t got = file.readAt(bytes.start, head.data(), static_cast<std::size_t>(head.size()), error);
+  if (error) refusePicture(path, error.reason);
+  head.truncate(static_cast<qsizetype>(got));
+  return Source{file, bytes, path, std::move(head)};
+}
 
 // A reader on the source's bytes followed by tailBytes of fill.
 class Reading {
  public:
   Reading(const Source& source, qint64 tailBytes = 0, char fill = 0)
-      : device_(source.file, source.bytes, tailBytes, fill, static_cast<qint64>(kMaxPictureFileBytes)) {
+      : device_(source.file, source.bytes, source.head, tailBytes, fill, static_cast<qint64>(kMaxPictureFileBytes)) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     reader_.setDevice(&device_);
   }
@@ -198,7 +215,7 @@ QImage decodeSource(const Source& source, QSize keep, bool insideAnIcon) {
   if (isIconFile(plan.format) && !insideAnIcon) {
     const std::optional<PictureBytes> picture = firstIconPicture(source.file, source.bytes.length);
     if (!picture) refuse(source.path, QStringLiteral("the icon file holds no picture that can be read"));
-    return decodeSource(Source{source.file, *picture, source.path}, keep, true);
+    return decodeSource(sourceOf(source.file, *picture, source.path), keep, true);
   }
   if (makesItsOwnZeroedPicture(plan.format)) return decodeOwnZeroed(source, keep);
   if (plan.format == "jpeg") {
@@ -211,7 +228,7 @@ QImage decodeSource(const Source& source, QSize keep, bool insideAnIcon) {
 }  // namespace
 
 QImage decodeDefined(platform::File& file, std::uint64_t fileBytes, const std::string& path, QSize keep) {
-  return decodeSource(Source{file, PictureBytes{{}, 0, fileBytes}, path}, keep, false);
+  return decodeSource(sourceOf(file, PictureBytes{{}, 0, fileBytes}, path), keep, false);
 }
 
 }  // namespace vorl

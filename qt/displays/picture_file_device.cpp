@@ -5,10 +5,11 @@
 
 namespace vorl {
 
-PictureFileDevice::PictureFileDevice(platform::File& file, const PictureBytes& bytes, qint64 tailBytes, char tailFill,
-                                     qint64 readLimit)
+PictureFileDevice::PictureFileDevice(platform::File& file, const PictureBytes& bytes, const QByteArray& head,
+                                     qint64 tailBytes, char tailFill, qint64 readLimit)
     : file_(file),
       front_(bytes.front),
+      head_(head),
       start_(bytes.start),
       length_(static_cast<qint64>(bytes.length)),
       tailBytes_(tailBytes),
@@ -31,6 +32,12 @@ qint64 PictureFileDevice::readData(char* data, qint64 maxSize) {
     done = std::min(wanted, front_.size() - at);
     std::memcpy(data, front_.constData() + at, static_cast<std::size_t>(done));
     at += done;
+  }
+  const qint64 fromHead = std::clamp<qint64>(front_.size() + head_.size() - at, 0, wanted - done);
+  if (fromHead > 0) {
+    std::memcpy(data + done, head_.constData() + (at - front_.size()), static_cast<std::size_t>(fromHead));
+    done += fromHead;
+    at += fromHead;
   }
   const qint64 fromFile = std::clamp<qint64>(front_.size() + length_ - at, 0, wanted - done);
   if (fromFile > 0) {

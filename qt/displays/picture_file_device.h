@@ -21,11 +21,13 @@ struct PictureBytes {
 // The readers take the file through this device and never open it themselves, because the
 // platform's open refuses anything but a regular file without blocking (a named pipe would hold
 // a reader forever). Only what a reader asks for is read, so a large photo costs only the part
-// that is decoded. After the stretch come tailBytes bytes of tailFill; past them the device
-// ends. A read beyond readLimit bytes fails, and failedPastLimit() says so.
+// that is decoded; the stretch's first bytes, head, were read before and come from memory.
+// After the stretch come tailBytes bytes of tailFill; past them the device ends. A read beyond
+// readLimit bytes fails, and failedPastLimit() says so.
 class PictureFileDevice final : public QIODevice {
  public:
-  PictureFileDevice(platform::File& file, const PictureBytes& bytes, qint64 tailBytes, char tailFill, qint64 readLimit);
+  PictureFileDevice(platform::File& file, const PictureBytes& bytes, const QByteArray& head, qint64 tailBytes,
+                    char tailFill, qint64 readLimit);
 
   bool isSequential() const override { return false; }
   qint64 size() const override { return front_.size() + length_ + tailBytes_; }
@@ -38,6 +40,7 @@ class PictureFileDevice final : public QIODevice {
  private:
   platform::File& file_;
   QByteArray front_;
+  QByteArray head_;
   std::uint64_t start_;
   qint64 length_;
   qint64 tailBytes_;

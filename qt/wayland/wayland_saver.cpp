@@ -12,6 +12,7 @@
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
+#include "qt/common/server_release.h"
 #include "qt/wayland/wayland_saver_view.h"
 
 namespace vorl {
@@ -48,7 +49,10 @@ bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
     SettingsFile settings(settingsPath());
     UniformRandom random(secondsSinceMidnight(clock.now()));
     SaverSession session(*view, settings, clock, random,
-                         RunEnd{[] { endProgram(); },
+                         RunEnd{[&view] {
+                                  releaseServer(view->connectionSocket());
+                                  endProgram();
+                                },
                                 [&](const std::string& message) {
                                   failed = message;
                                   QCoreApplication::exit(1);

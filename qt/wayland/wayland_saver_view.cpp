@@ -72,6 +72,8 @@ void WaylandSaverView::attach(SaverSession& session) {
   motionTimer_.start();
 }
 
+int WaylandSaverView::connectionSocket() const { return wl_display_get_fd(connection_->display()); }
+
 void WaylandSaverView::showCovers() {
   connection_->roundtrip();
   wl_display_flush(connection_->display());

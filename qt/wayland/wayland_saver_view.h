@@ -39,6 +39,8 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   void attach(SaverSession& session);
   // Waits for the compositor to place the black surfaces, and sends them their pictures.
   void showCovers();
+  // The socket of the connection to the compositor.
+  int connectionSocket() const;
 
   // SaverView
   void cover(const DesktopLayout& layout) override;

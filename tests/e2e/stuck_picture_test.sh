@@ -11,8 +11,10 @@ share_up() {
   SHARE_PID=$!
   vorl_wait_until 5 test -f "$MOUNT/stuck.bmp"
 }
+# The server is killed: a hard share's server would wait for its stuck read before it ends, and
+# its end is what aborts the reads still waiting.
 share_down() {
-  [ -n "${SHARE_PID:-}" ] && kill "$SHARE_PID" 2>/dev/null
+  [ -n "${SHARE_PID:-}" ] && kill -KILL "$SHARE_PID" 2>/dev/null
   fusermount3 -u -z "$MOUNT" 2>/dev/null || umount -l "$MOUNT" 2>/dev/null
   SHARE_PID=
 }
@@ -54,13 +56,15 @@ xdotool mousemove 600 600 click 1
 e2e_expect_exit "a click ends the run" 0 5
 
 # A share that does not even answer that its reader was interrupted, as on a hard mount: the
-# run ends all the same, and the screen is given back.
+# reading thread waits in the kernel past the program's end, and the screen is given back all
+# the same; the program is gone once the share is.
 share_down
 share_up --hard || e2e_fail "the hard share is mounted"
 start_stuck
 e2e_check "the window covers the screen" vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
 xdotool key a
-e2e_expect_exit "a typed key ends the run" 0 5
-e2e_check "no window of the run is left" no_window
+e2e_check "a typed key takes every window of the run away" vorl_wait_until 5 no_window
+share_down
+e2e_expect_exit "the run has ended once the share is gone" 0 5
 
 e2e_finish

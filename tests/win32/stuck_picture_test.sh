@@ -17,7 +17,7 @@ share_up() {
   vorl_wait_until 5 test -f "$MOUNT/stuck.bmp"
 }
 share_down() {
-  [ -n "$SHARE_PID" ] && kill "$SHARE_PID" 2>/dev/null
+  [ -n "$SHARE_PID" ] && kill -KILL "$SHARE_PID" 2>/dev/null
   [ -n "${MOUNT:-}" ] && { fusermount3 -u -z "$MOUNT" 2>/dev/null || umount -l "$MOUNT" 2>/dev/null; }
   SHARE_PID=
 }

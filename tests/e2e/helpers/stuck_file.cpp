@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -47,11 +48,15 @@ int openFile(const char* path, fuse_file_info* file) {
   return 0;
 }
 
-// Interrupts of a request reach the thread that serves it, with a signal that wakes it.
+// Interrupts of a request reach the thread that serves it, with a signal that wakes it from its
+// pause and must not end the program.
 void* start(fuse_conn_info*, fuse_config* config) {
   config->intr = 1;
+  config->intr_signal = SIGUSR1;
   return nullptr;
 }
+
+void wake(int) {}
 
 // Never answers, until the kernel passes on that the reader was interrupted (unless hard).
 int readFile(const char*, char*, size_t, off_t, fuse_file_info*) {
@@ -68,6 +73,9 @@ int main(int argc, char** argv) {
   operations.open = openFile;
   operations.read = readFile;
   operations.init = start;
+  struct sigaction waking {};
+  waking.sa_handler = wake;
+  sigaction(SIGUSR1, &waking, nullptr);
   hard = argc == 3 && std::strcmp(argv[1], "--hard") == 0;
   if (argc != (hard ? 3 : 2)) return 2;
   // In the foreground, each request on a thread of its own, so that one stuck read holds up no other.
