@@ -83,6 +83,8 @@ covered_with_clock() {
   read -r w h _ <<<"$BOX"
   [ "$w" = 157 ] && [ "$h" = 157 ] && [ "$(wl_output_box "$SHOT" "${RIGHT_W}x${RIGHT_H}+$SECOND_X+0")" = none ]
 }
+# Whether a fresh screenshot shows more than one colour in the area.
+shows_more_than_black() { shot && [ "$(wl_colours "$SHOT" "$1")" -gt 1 ]; }
 clock_moved() { covered_with_clock && [ "$BOX" != "$1" ]; }
 all_black() { shot && [ "$(wl_colours "$SHOT" "${LEFT_W}x${LEFT_H}+$FIRST_X+0")" = 1 ] &&
   [ "$(wl_colours "$SHOT" "${RIGHT_W}x${RIGHT_H}+$SECOND_X+0")" = 1 ]; }
@@ -105,10 +107,9 @@ for order in "first on the left" "first on the right"; do
   e2e_check "$order: sway starts with two outputs, a bar and a terminal" start_sway "$FIRST_X" "$SECOND_X"
   e2e_check "$order: a pointer device joins the seat" hold_pointer
   pointer to $((SECOND_X + 500)) 400
-  shot
   e2e_check "$order: before the saver the pointer is drawn on the second output" \
-    test "$(wl_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" -gt 1
-  e2e_check "$order: and the bar along its top" test "$(wl_colours "$SHOT" "${RIGHT_W}x20+$SECOND_X+0")" -gt 1
+    vorl_wait_until 5 shows_more_than_black "200x200+$((SECOND_X + 400))+300"
+  e2e_check "$order: and the bar along its top" vorl_wait_until 5 shows_more_than_black "${RIGHT_W}x20+$SECOND_X+0"
 
   start_saver 1
   e2e_check "$order: both outputs black above the bar, the clock on the first" vorl_wait_until 10 covered_with_clock
