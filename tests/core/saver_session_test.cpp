@@ -20,6 +20,7 @@ using testing::Concat;
 using testing::FakeSaverView;
 using testing::ReadBytes;
 using testing::Record;
+using testing::SettingsBytes;
 using testing::WriteBytes;
 
 constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
@@ -27,11 +28,7 @@ constexpr DisplayKind kLips = DisplayKind::LipsClock;
 constexpr DisplayKind kLogo = DisplayKind::Logo;
 constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
 
-const Bytes kDefaults = Concat({Bytes(100, 0), Record("1"), Record("Myfile.bmp")});
-
-Bytes Settings(const std::string& mode, const std::string& picture) {
-  return Concat({Bytes(100, 0), Record(mode), Record(picture)});
-}
+const Bytes kDefaults = SettingsBytes("1", "Myfile.bmp");
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -99,24 +96,24 @@ TEST_P(SessionStartTest, ShowsTheModeOrFallsBackOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SessionStartTest,
-    ::testing::Values(StartCase{"AnalogClock", Settings("1", "me.bmp"), {kAnalog}, {}, false},
-                      StartCase{"LipsClock", Settings("2", ""), {kLips}, {}, false},
-                      StartCase{"Logo", Settings("3", ""), {kLogo}, {}, false},
-                      StartCase{"CustomPicture", Settings("4", "me.bmp"), {kCustom}, {"me.bmp"}, false},
-                      StartCase{"TrailingSpacesTrimmed", Settings("4", "me.bmp   "), {kCustom}, {"me.bmp"}, false},
-                      StartCase{"LeadingSpacesKept", Settings("4", " lead.bmp "), {kCustom}, {" lead.bmp"}, false},
-                      StartCase{"EmptyPathIsTheEmptyPicture", Settings("4", ""), {kCustom}, {}, false},
-                      StartCase{"SpacesOnlyPathIsTheEmptyPicture", Settings("4", "   "), {kCustom}, {}, false},
-                      StartCase{"UnknownCode", Settings("5", ""), {}, {}, false},
-                      StartCase{"BlankBeforeCode", Settings(" 1", ""), {}, {}, false},
-                      StartCase{"BlankAfterCode", Settings("1 ", ""), {}, {}, false},
-                      StartCase{"LeadingZero", Settings("01", ""), {}, {}, false},
+    ::testing::Values(StartCase{"AnalogClock", SettingsBytes("1", "me.bmp"), {kAnalog}, {}, false},
+                      StartCase{"LipsClock", SettingsBytes("2", ""), {kLips}, {}, false},
+                      StartCase{"Logo", SettingsBytes("3", ""), {kLogo}, {}, false},
+                      StartCase{"CustomPicture", SettingsBytes("4", "me.bmp"), {kCustom}, {"me.bmp"}, false},
+                      StartCase{"TrailingSpacesTrimmed", SettingsBytes("4", "me.bmp   "), {kCustom}, {"me.bmp"}, false},
+                      StartCase{"LeadingSpacesKept", SettingsBytes("4", " lead.bmp "), {kCustom}, {" lead.bmp"}, false},
+                      StartCase{"EmptyPathIsTheEmptyPicture", SettingsBytes("4", ""), {kCustom}, {}, false},
+                      StartCase{"SpacesOnlyPathIsTheEmptyPicture", SettingsBytes("4", "   "), {kCustom}, {}, false},
+                      StartCase{"UnknownCode", SettingsBytes("5", ""), {}, {}, false},
+                      StartCase{"BlankBeforeCode", SettingsBytes(" 1", ""), {}, {}, false},
+                      StartCase{"BlankAfterCode", SettingsBytes("1 ", ""), {}, {}, false},
+                      StartCase{"LeadingZero", SettingsBytes("01", ""), {}, {}, false},
                       StartCase{"HundredByteFile", Bytes(100, 7), {}, {}, false},
                       StartCase{"MissingFile", std::nullopt, {kAnalog}, {}, true},
                       StartCase{"EmptyFile", Bytes{}, {kAnalog}, {}, true},
                       StartCase{"DamagedRecord",
                                 [] {
-                                  Bytes b = Settings("2", "x.bmp");
+                                  Bytes b = SettingsBytes("2", "x.bmp");
                                   b[100] = 60;  // record 3 claims 60 bytes
                                   return b;
                                 }(),
@@ -124,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 true},
                       // The failed box goes, so that the clock of the defaults is seen.
-                      StartCase{"MissingPicture", Settings("4", "Myfile.bmp"), {kAnalog}, {"Myfile.bmp"}, true},
+                      StartCase{"MissingPicture", SettingsBytes("4", "Myfile.bmp"), {kAnalog}, {"Myfile.bmp"}, true},
                       StartCase{"KeepsRecordsOneAndTwo",
                                 Concat({Record("one"), Record("two"), Record("4"), Record("gone.bmp")}),
                                 {kAnalog},
@@ -142,7 +139,7 @@ TEST_F(SessionTest, UnwritableFolderEndsWithTheFailureAndShowsNothing) {
 }
 
 TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
-  startWith(Settings("4", "me.bmp"));
+  startWith(SettingsBytes("4", "me.bmp"));
   ASSERT_EQ(view.loads.size(), 1u);
   EXPECT_EQ(view.loads[0].visible, (PixelSize{378, 215})) << "only the part the box shows is decoded";
   ASSERT_TRUE(view.shown.count(kCustom));
@@ -158,7 +155,7 @@ TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
 }
 
 TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIsIgnored) {
-  startWith(Settings("4", "me.bmp"));
+  startWith(SettingsBytes("4", "me.bmp"));
   session.displayTick(kCustom);  // the deadline
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
   EXPECT_FALSE(view.shown.count(kCustom)) << "the failed box is hidden";
@@ -169,15 +166,15 @@ TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIs
 }
 
 TEST_F(SessionTest, ALoadedPictureMakesTheDeadlineTickHarmless) {
-  startWith(Settings("4", "me.bmp"));
+  startWith(SettingsBytes("4", "me.bmp"));
   answerLoads();
   session.displayTick(kCustom);
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kCustom}));
-  EXPECT_EQ(ReadBytes(file()), Settings("4", "me.bmp"));
+  EXPECT_EQ(ReadBytes(file()), SettingsBytes("4", "me.bmp"));
 }
 
 TEST_F(SessionTest, DisplaysWaitForTheFirstScreen) {
-  WriteBytes(file(), Settings("2", ""));
+  WriteBytes(file(), SettingsBytes("2", ""));
   session.start();
   EXPECT_TRUE(view.shown.empty());
   session.setScreens({}, 0, 1);
@@ -188,7 +185,7 @@ TEST_F(SessionTest, DisplaysWaitForTheFirstScreen) {
 }
 
 TEST_F(SessionTest, DisplaysLieOnThePrimaryScreenAtTheirDesignPlaceThenAtTheMotionsPlace) {
-  WriteBytes(file(), Settings("2", ""));
+  WriteBytes(file(), SettingsBytes("2", ""));
   // The primary screen on the right of a wider one that lies lower.
   session.setScreens({{0, 100, 1920, 1080}, {1920, 0, 1280, 800}}, 1, 1);
   session.start();
@@ -204,7 +201,7 @@ TEST_F(SessionTest, DisplaysLieOnThePrimaryScreenAtTheirDesignPlaceThenAtTheMoti
 }
 
 TEST_F(SessionTest, TheMotionTurnsBackAtThePrimaryScreensHeight) {
-  WriteBytes(file(), Settings("1", ""));
+  WriteBytes(file(), SettingsBytes("1", ""));
   session.setScreens({{0, 0, 1920, 1080}, {1920, 0, 1280, 600}}, 1, 1);
   session.start();
   float highest = 0;
@@ -217,7 +214,7 @@ TEST_F(SessionTest, TheMotionTurnsBackAtThePrimaryScreensHeight) {
 }
 
 TEST_F(SessionTest, AScaledScreenShowsTheDisplaysAtItsResolution) {
-  startWith(Settings("1", ""), 2);
+  startWith(SettingsBytes("1", ""), 2);
   EXPECT_EQ(view.shown[kAnalog].box, (PixelRect{-2, 2, 348, 330}));
   session.motionTick();
   for (int i = 0; i < 6; ++i) session.motionTick();  // 35 twips: 2 logical pixels
@@ -230,7 +227,7 @@ TEST_F(SessionTest, AScaledScreenShowsTheDisplaysAtItsResolution) {
 }
 
 TEST_F(SessionTest, TheSameScreensAgainChangeNothing) {
-  startWith(Settings("3", ""));
+  startWith(SettingsBytes("3", ""));
   const auto shows = view.order.size();
   session.setScreens({{0, 0, 1280, 800}}, 0, 1);
   EXPECT_EQ(view.order.size(), shows);
@@ -238,7 +235,7 @@ TEST_F(SessionTest, TheSameScreensAgainChangeNothing) {
 }
 
 TEST_F(SessionTest, AHostAreaIsTheOneScreen) {
-  WriteBytes(file(), Settings("1", ""));
+  WriteBytes(file(), SettingsBytes("1", ""));
   session.setHostArea({320, 240}, 1);
   session.start();
   EXPECT_EQ(view.covered->cover, (PixelRect{0, 0, 320, 240}));
@@ -248,7 +245,7 @@ TEST_F(SessionTest, AHostAreaIsTheOneScreen) {
 
 TEST_F(SessionTest, TheAnalogClockRedrawsItsDialJustAfterEachNewSecond) {
   clock.time = {10, 8, 30, 300};
-  startWith(Settings("1", ""));
+  startWith(SettingsBytes("1", ""));
   EXPECT_EQ(view.ticks[kAnalog], milliseconds(700) + kClockTickMargin);
   session.displayTick(kAnalog);
   EXPECT_EQ(view.shown[kAnalog].drawings, 2);
@@ -260,7 +257,7 @@ TEST_F(SessionTest, TheAnalogClockRedrawsItsDialJustAfterEachNewSecond) {
 }
 
 TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKey) {
-  startWith(Settings("3", ""));
+  startWith(SettingsBytes("3", ""));
   EXPECT_EQ(view.ticks[kLogo], milliseconds(100));
   EXPECT_EQ(view.shown[kLogo].lastKey, std::nullopt) << "black before the first tick";
   std::vector<int> keys;
@@ -272,7 +269,7 @@ TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKey) {
 }
 
 TEST_F(SessionTest, ThePointerEndsTheRunOnlyByARealMoveOverTheBackground) {
-  startWith(Settings("2", ""));
+  startWith(SettingsBytes("2", ""));
   const PixelRect lips = view.shown[kLips].box;
   session.pointerMoved({lips.left + 10, lips.top + 10});
   session.pointerMoved({lips.left + 20, lips.top + 20});
@@ -295,7 +292,7 @@ struct ClickCase {
 class SessionClickTest : public SessionTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(SessionClickTest, AClickIsAPressAndAReleaseOnTheBackground) {
-  startWith(Settings("2", ""));  // the lips at 7, -1, 337 x 201
+  startWith(SettingsBytes("2", ""));  // the lips at 7, -1, 337 x 201
   session.buttonPressed(GetParam().press);
   session.buttonReleased(GetParam().release);
   EXPECT_EQ(view.ended, GetParam().ends ? "quietly" : "");
@@ -310,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionClickTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, ATypedKeyEndsTheRunWhileADisplayIsShown) {
-  startWith(Settings("3", ""));
+  startWith(SettingsBytes("3", ""));
   session.keyTyped(u"");  // Shift and the like type nothing
   EXPECT_EQ(view.ended, "");
   session.keyTyped(u"x");
@@ -318,7 +315,7 @@ TEST_F(SessionTest, ATypedKeyEndsTheRunWhileADisplayIsShown) {
 }
 
 TEST_F(SessionTest, WithNoDisplayShownNobodyTakesTheKeys) {
-  startWith(Settings("5", ""));
+  startWith(SettingsBytes("5", ""));
   session.keyTyped(u"x");
   EXPECT_EQ(view.ended, "");
   session.buttonPressed({10, 10});

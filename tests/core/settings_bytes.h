@@ -29,6 +29,11 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
+// A settings file as the program writes it: records 1 and 2 empty, then the mode and the picture.
+inline Bytes SettingsBytes(const std::string& mode, const std::string& picture) {
+  return Concat({Bytes(2 * kRecordBytes, 0), Record(mode), Record(picture)});
+}
+
 // Records 1 and 2 and a tail of one and a half records after record 4 hold bytes no writer of
 // the program would make, so that any write outside records 3 and 4 shows.
 inline Bytes SettingsAround(const std::string& mode, const std::string& picture) {

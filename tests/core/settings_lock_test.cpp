@@ -24,11 +24,8 @@ using testing::Bytes;
 using testing::Concat;
 using testing::ReadBytes;
 using testing::Record;
+using testing::SettingsBytes;
 using testing::WriteBytes;
-
-Bytes Settings(const std::string& mode, const std::string& picture) {
-  return Concat({Bytes(100, 0), Record(mode), Record(picture)});
-}
 
 // A lock on the file through a handle of its own, as another program holds one.
 class OtherHandle {
@@ -53,7 +50,7 @@ class OtherHandle {
 
 class SettingsLockTest : public ::testing::Test {
  protected:
-  void SetUp() override { WriteBytes(path, Settings("2", "lips.bmp")); }
+  void SetUp() override { WriteBytes(path, SettingsBytes("2", "lips.bmp")); }
 
   // Runs call on another thread; a call still waiting after ten seconds fails the test.
   template <typename Call>
@@ -116,7 +113,7 @@ TEST_F(SettingsLockTest, ASequenceHoldsItsLockFromTheFirstOpenToItsEnd) {
   settings.open();
   EXPECT_TRUE(other.canLock(LockKind::Exclusive));
   settings.close();
-  EXPECT_EQ(ReadBytes(path), Settings("3", "lips.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("3", "lips.bmp"));
 }
 
 TEST_F(SettingsLockTest, AFailedSequenceReleasesItsLock) {
@@ -176,13 +173,13 @@ TEST_P(HeldTooLong, FailsAfterTheWaitAsAFileThatCannotBeOpened) {
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.kind(), SettingsFailure::Locked);
   }
-  EXPECT_EQ(ReadBytes(path), Settings("2", "lips.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("2", "lips.bmp"));
 }
 
 // The other program lets go while a fallback would still wait: the defaults must not replace
 // what it saved.
 TEST_F(SettingsLockTest, AFileThatIsOnlyBusyIsNotResetToTheDefaults) {
-  WriteBytes(path, Settings("4", "missing.bmp"));
+  WriteBytes(path, SettingsBytes("4", "missing.bmp"));
   other.hold(LockKind::Exclusive);
   std::thread releaser([&] {
     std::this_thread::sleep_for(300ms);
@@ -193,7 +190,7 @@ TEST_F(SettingsLockTest, AFileThatIsOnlyBusyIsNotResetToTheDefaults) {
   EXPECT_NE(run.ended.find("locked by another program"), std::string::npos)
       << "the saver start read past another program's lock: " << run.ended;
   releaser.join();
-  EXPECT_EQ(ReadBytes(path), Settings("4", "missing.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("4", "missing.bmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, HeldTooLong,

@@ -29,11 +29,8 @@ using testing::Bytes;
 using testing::Concat;
 using testing::ReadBytes;
 using testing::Record;
+using testing::SettingsBytes;
 using testing::WriteBytes;
-
-Bytes Settings(const std::string& mode, const std::string& picture) {
-  return Concat({Bytes(100, 0), Record(mode), Record(picture)});
-}
 
 // The SettingsFailure that operation throws, without waiting on the pipe.
 std::optional<SettingsFailure> FailureWithin(const std::filesystem::path& pipe, std::function<void()> operation) {
@@ -90,7 +87,7 @@ class ReadOnlySettings : public ::testing::Test {
 };
 
 TEST_F(ReadOnlySettings, OpensForReadingAndRefusesOnlyTheWrite) {
-  MakeReadOnly(Settings("3", "x.bmp"));
+  MakeReadOnly(SettingsBytes("3", "x.bmp"));
   SettingsFile settings(path);
   EXPECT_NO_THROW(settings.checkExists());
   settings.open();
@@ -103,11 +100,11 @@ TEST_F(ReadOnlySettings, OpensForReadingAndRefusesOnlyTheWrite) {
     EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
   }
   settings.close();
-  EXPECT_EQ(ReadBytes(path), Settings("3", "x.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("3", "x.bmp"));
 }
 
 TEST_F(ReadOnlySettings, ValidRecordsStartTheSaver) {
-  MakeReadOnly(Settings("4", "me.bmp"));
+  MakeReadOnly(SettingsBytes("4", "me.bmp"));
   SettingsFile settings(path);
   const testing::StartedRun run = testing::startRun(settings, {"me.bmp"});
   EXPECT_EQ(run.ended, "");
@@ -116,17 +113,17 @@ TEST_F(ReadOnlySettings, ValidRecordsStartTheSaver) {
 }
 
 TEST_F(ReadOnlySettings, OnlyTheFallbackThatMustWriteFails) {
-  MakeReadOnly(Settings("4", "missing.bmp"));
+  MakeReadOnly(SettingsBytes("4", "missing.bmp"));
   SettingsFile settings(path);
   const testing::StartedRun run = testing::startRun(settings);
   EXPECT_NE(run.ended.find("failure: "), std::string::npos) << "the fallback wrote to a read-only file";
   EXPECT_TRUE(run.shown.empty()) << "the failed box is gone";
-  EXPECT_EQ(ReadBytes(path), Settings("4", "missing.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("4", "missing.bmp"));
 }
 
 // The setup dialog reads the file and shows it; only its save has to write, and reports that.
 TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
-  MakeReadOnly(Settings("2", "x.bmp"));
+  MakeReadOnly(SettingsBytes("2", "x.bmp"));
   SettingsFile settings(path);
   EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{DisplayKind::LipsClock, "x.bmp"}));
   try {
@@ -135,7 +132,7 @@ TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
   }
-  EXPECT_EQ(ReadBytes(path), Settings("2", "x.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("2", "x.bmp"));
 }
 
 // A file-size limit (`ulimit -f`) that ends within record 4: the write stops part of the way,
@@ -186,23 +183,23 @@ TEST_F(FileSizeLimit, TheDefaultsOfAFirstRunFailAtRecordFourAndAddNothingOfIt) {
 }
 
 TEST_F(FileSizeLimit, ARecordThatCannotBeRewrittenWholeStaysAsItWas) {
-  WriteBytes(path, Settings("4", "missing.bmp"));
+  WriteBytes(path, SettingsBytes("4", "missing.bmp"));
   Limit();
   SettingsFile settings(path);
   ASSERT_NE(RunFailure(settings), "");
-  EXPECT_EQ(ReadBytes(path), Settings("1", "missing.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("1", "missing.bmp"));
   const auto save = FailureOf([&] {
     (void)saveSetupChoice(settings, SetupChoice{DisplayKind::LipsClock, "lips.bmp"});
   });
   ASSERT_TRUE(save);
-  EXPECT_EQ(ReadBytes(path), Settings("2", "missing.bmp"));
+  EXPECT_EQ(ReadBytes(path), SettingsBytes("2", "missing.bmp"));
 }
 
 // The lock of another process, which hangs: the saver start gives up after its wait.
 TEST(LockedSettings, ALockHeldByAHungProcessEndsTheWait) {
   testing::TempFolder folder;
   const auto path = folder.path() / "VORL.INI";
-  WriteBytes(path, Settings("4", "me.bmp"));
+  WriteBytes(path, SettingsBytes("4", "me.bmp"));
   int ready[2], hold[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(hold), 0);

@@ -152,6 +152,17 @@ e2e_content_box() {
   esac
 }
 
+# e2e_fine_detail PICTURE "W H X Y": how many pixels of that box of the picture differ from the
+# box scaled down by half and up again: none for a picture merely scaled up, many for one drawn
+# at device resolution.
+e2e_fine_detail() {
+  local w h x y
+  read -r w h x y <<<"$2"
+  /usr/bin/convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/crop.png"
+  /usr/bin/convert "$E2E_TMP/crop.png" -sample 50% -sample "${w}x${h}!" "$E2E_TMP/coarse.png"
+  /usr/bin/compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/coarse.png" null: 2>&1 | cut -d' ' -f1
+}
+
 # One 50-byte record holding an ASCII text.
 e2e_record() {
   local n=${#1}

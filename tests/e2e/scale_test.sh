@@ -13,16 +13,6 @@ face_box() {
   e2e_content_box "$E2E_TMP/face.png"
 }
 
-# Pixels of the face that differ from the face scaled down by half and up again: none for a
-# picture merely scaled up, many for one drawn at device resolution.
-fine_detail() {
-  local w h x y
-  read -r w h x y <<<"$(face_box)"
-  /usr/bin/convert "$E2E_TMP/face.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/crop.png"
-  /usr/bin/convert "$E2E_TMP/crop.png" -sample 50% -sample "${w}x${h}!" "$E2E_TMP/coarse.png"
-  /usr/bin/compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/coarse.png" null: 2>&1 | cut -d' ' -f1
-}
-
 # The display's top edge lies between MIN and MAX device pixels.
 TOPS_SEEN=()
 top_between() {
@@ -66,7 +56,7 @@ for row in "${cases[@]}"; do
   # The rings are drawn anew at twice the size; their one-pixel outline keeps within 4 pixels.
   e2e_check "$name: the face is twice the unscaled ${plain_w}x${plain_h} (${w}x${h})" \
     test "$w" -le $((2 * plain_w)) -a "$w" -ge $((2 * plain_w - 4)) -a "$w" = "$h"
-  detail=$(fine_detail)
+  detail=$(e2e_fine_detail "$E2E_TMP/face.png" "$(face_box)")
   e2e_check "$name: the face is drawn at device resolution ($detail pixels of fine detail)" test "$detail" -gt 500
   # The top turns back at the logical height less 3015 twips: 240 - 201 = 39 logical pixels, 78
   # device pixels; the outer ring lies 3 logical pixels below the surface's top (6, give or take

@@ -30,15 +30,6 @@ shows_clock() {
   [ "$w" = "$h" ] && [ "$h" -ge $((150 * $1)) ] && [ "$h" -le $((157 * $1)) ]
 }
 moved() { shows_clock "$1" && [ "$BOX" != "$2" ]; }
-# Pixels of the face that differ from the face scaled down by half and up again: none for a
-# picture merely scaled up, many for one drawn at the output's resolution.
-fine_detail() {
-  local w h x y
-  read -r w h x y <<<"$BOX"
-  /usr/bin/convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/crop.png"
-  /usr/bin/convert "$E2E_TMP/crop.png" -sample 50% -sample "${w}x${h}!" "$E2E_TMP/coarse.png"
-  /usr/bin/compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/coarse.png" null: 2>&1 | cut -d' ' -f1
-}
 stop_weston() { kill "$WESTON_PID" 2>/dev/null; wait "$WESTON_PID" 2>/dev/null; }
 trap 'stop_weston; e2e_cleanup' EXIT
 
@@ -57,7 +48,8 @@ for scale in 1 2; do
   e2e_start_vorl /s
   e2e_check "scale $scale: the clock shows on a black screen at its logical size" vorl_wait_until 10 shows_clock "$scale"
   first=$BOX
-  [ "$scale" = 2 ] && e2e_check "scale 2: the clock is drawn at the output's resolution" test "$(fine_detail)" -gt 1000
+  [ "$scale" = 2 ] && e2e_check "scale 2: the clock is drawn at the output's resolution" \
+    test "$(e2e_fine_detail "$SHOT" "$BOX")" -gt 1000
   e2e_equal "scale $scale: the panel is covered" "$(e2e_pixel "$SHOT" $((1280 * scale - 10)) $((10 * scale)))" "0 0 0"
   e2e_equal "scale $scale: the background is black to the far corner" \
     "$(e2e_pixel "$SHOT" $((1280 * scale - 1)) $((800 * scale - 1)))" "0 0 0"

@@ -131,8 +131,8 @@ desk() {
 
 # The desktop place X, Y of output N's pixel OX, OY.
 desk_place() {
-  local spec=${DESK_OUTPUTS[$1]} x y
-  x=${spec#*+}
+  local geometry=${DESK_OUTPUTS[$1]} x y
+  x=${geometry#*+}
   y=${x#*+}
   x=${x%%+*}
   echo $((x + $2)) $((y + $3))

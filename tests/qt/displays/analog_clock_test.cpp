@@ -114,13 +114,7 @@ TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
 TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
   // The front end keeps what it showed and redraws only the dial's area on a new second.
   AnalogClock clock;
-  testing::ShowTime(clock, {3, 0, 0});
-  QImage face = testing::Rendered(clock, DisplayKind::AnalogClock);
-  const std::optional<PixelRect> changed = clock.tick({9, 0, 1, 0});
-  ASSERT_TRUE(changed);
-  DrawList list;
-  clock.draw(list, 1);
-  paintDrawList(face, list, *changed, testing::ProgramPictures());
+  const QImage face = testing::RedrawnOnTick(clock, DisplayKind::AnalogClock, {3, 0, 0}, {9, 0, 1});
   EXPECT_TRUE(ColourNear(face, DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
   EXPECT_TRUE(ColourNear(face, DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
 }

@@ -105,13 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LipsClock, RedrawClearsBackToTheLips) {
   const QImage before = FreshLips();
   LipsClock clock;
-  testing::ShowTime(clock, {3, 0, 0});
-  QImage picture = testing::Rendered(clock, DisplayKind::LipsClock);
-  const std::optional<PixelRect> changed = clock.tick({9, 0, 1, 0});
-  ASSERT_TRUE(changed);
-  DrawList list;
-  clock.draw(list, 1);
-  paintDrawList(picture, list, *changed, testing::ProgramPictures());
+  const QImage picture = testing::RedrawnOnTick(clock, DisplayKind::LipsClock, {3, 0, 0}, {9, 0, 1});
   const QPoint oldHour = SurfacePoint(0.6, 0);
   EXPECT_EQ(picture.pixel(oldHour), before.pixel(oldHour)) << "the 3 o'clock hour hand stays";
 }

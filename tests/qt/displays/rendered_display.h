@@ -1,7 +1,10 @@
 // A display's drawing rendered as the Linux front end renders it, for the rendering tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <optional>
 
 #include "core/clock_hands.h"
 #include "core/display.h"
@@ -34,6 +37,21 @@ template <typename Clock>
 void ShowTime(Clock& clock, const ClockTime& time) {
   clock.tick({time.hour, time.minute, (time.second + 1) % 60, 0});
   clock.tick({time.hour, time.minute, time.second, 0});
+}
+
+// The clock rendered showing the time shown, then, as the front ends do on a new second, only
+// the area its tick to next changed drawn again over that picture.
+template <typename Clock>
+QImage RedrawnOnTick(Clock& clock, DisplayKind kind, const ClockTime& shown, const ClockTime& next) {
+  ShowTime(clock, shown);
+  QImage image = Rendered(clock, kind);
+  const std::optional<PixelRect> changed = clock.tick({next.hour, next.minute, next.second, 0});
+  EXPECT_TRUE(changed) << "a new second changes the clock";
+  if (!changed) return image;
+  DrawList list;
+  clock.draw(list, 1);
+  paintDrawList(image, list, *changed, ProgramPictures());
+  return image;
 }
 
 }  // namespace vorl::testing

@@ -18,8 +18,6 @@ namespace vorl {
 namespace {
 
 using std::chrono::milliseconds;
-using testing::Concat;
-using testing::Record;
 
 constexpr int kWaitMs = 5000;
 
@@ -27,7 +25,7 @@ class SaverViewTest : public ::testing::Test {
  protected:
   // Starts the run; the event loop, and with it the motion, runs only from exposed() on.
   void startUnexposed(const std::string& mode, const std::string& picture = "") {
-    testing::WriteBytes(folder.path() / "VORL.INI", Concat({testing::Bytes(100, 0), Record(mode), Record(picture)}));
+    testing::WriteBytes(folder.path() / "VORL.INI", testing::SettingsBytes(mode, picture));
     view.attach(session);
     view.followScreens();
     session.start();
