@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A custom picture whose read never answers (a share that stopped answering): the screen is
 # covered and takes keys all the while, and once the load's deadline has passed the clock of the
-# defaults shows in the box's place.
+# defaults shows in the box's place; on a share that ignores interrupts a key still gives the
+# screen back. On X11, then on weston.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 
 # share_up [--hard]: mounts the share on MOUNT, its server's PID in SHARE_PID.
@@ -18,8 +19,10 @@ share_down() {
   fusermount3 -u -z "$MOUNT" 2>/dev/null || umount -l "$MOUNT" 2>/dev/null
   SHARE_PID=
 }
+stop_weston() { [ -n "${WESTON_PID:-}" ] && { kill "$WESTON_PID" 2>/dev/null; wait "$WESTON_PID" 2>/dev/null; }; }
 stop_all() {
   share_down
+  stop_weston
   e2e_cleanup
 }
 trap stop_all EXIT
@@ -66,5 +69,54 @@ xdotool key a
 e2e_check "a typed key takes every window of the run away" vorl_wait_until 5 no_window
 share_down
 e2e_expect_exit "the run has ended once the share is gone" 0 5
+
+# The same on Wayland: weston's desktop shell with one output, an X window of the test's server
+# through which xdotool's input reaches the compositor.
+if ! command -v weston >/dev/null; then
+  e2e_fail "weston is installed"
+  e2e_finish
+  exit
+fi
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime WAYLAND_DISPLAY=vorl-stuck
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --backend=x11-backend.so --use-pixman --width=640 --height=400 --socket="$WAYLAND_DISPLAY" \
+  --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+WESTON_PID=$!
+output_window() { xwininfo -root -tree | grep -F '"Weston Compositor - screen0":' | awk '{ print $1 }'; }
+weston_shown() { [ -n "$(output_window)" ]; }
+e2e_check "weston starts" vorl_wait_until 10 weston_shown
+xdotool windowmove "$(output_window)" 0 0
+# The shell's panel along the output's top, which the saver covers.
+panel_shown() { e2e_shot "$E2E_TMP/weston.png" && [ "$(e2e_pixel "$E2E_TMP/weston.png" 630 10)" != "0 0 0" ]; }
+output_black() { e2e_shot "$E2E_TMP/weston.png" && [ "$(e2e_content_box "$E2E_TMP/weston.png")" = none ]; }
+output_clock() {
+  e2e_shot "$E2E_TMP/weston.png" && read -r w h x y <<<"$(e2e_content_box "$E2E_TMP/weston.png")" &&
+    [ "$h" = 157 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 400 ]
+}
+e2e_check "weston: the shell shows its panel" vorl_wait_until 10 panel_shown
+start_on_weston() {
+  e2e_new_settings
+  e2e_write_settings 4 "$MOUNT/stuck.bmp"
+  xdotool mousemove 639 399
+  e2e_start_vorl /s
+}
+
+share_down
+share_up || e2e_fail "weston: a share is mounted"
+start_on_weston
+e2e_check "weston: the output is black while the picture's read hangs" vorl_wait_until 5 output_black
+e2e_check "weston: after the load's deadline the clock shows" vorl_wait_until 10 output_clock
+xdotool key a
+e2e_expect_exit "weston: a typed key ends the run" 0 5
+
+share_down
+share_up --hard || e2e_fail "weston: a hard share is mounted"
+start_on_weston
+e2e_check "weston: the output is black" vorl_wait_until 5 output_black
+xdotool key a
+e2e_check "weston: a typed key gives the output back" vorl_wait_until 5 panel_shown
+share_down
+e2e_expect_exit "weston: the run has ended once the share is gone" 0 5
+stop_weston
 
 e2e_finish
