@@ -9,11 +9,11 @@ constexpr std::string_view kDefaultPlatform = "xcb";
 constexpr std::string_view kDefaultWaylandDisplay = "wayland-0";
 
 DisplayToTry xDisplay(const Environment& environment) {
-  return {DisplayKind::X11, environment("DISPLAY").value_or("")};
+  return {WindowSystem::X11, environment("DISPLAY").value_or("")};
 }
 
 DisplayToTry waylandDisplay(const Environment& environment) {
-  return {DisplayKind::Wayland, environment("WAYLAND_DISPLAY").value_or(std::string(kDefaultWaylandDisplay))};
+  return {WindowSystem::Wayland, environment("WAYLAND_DISPLAY").value_or(std::string(kDefaultWaylandDisplay))};
 }
 
 std::vector<std::string_view> split(std::string_view text, char at) {
@@ -36,7 +36,7 @@ std::optional<DisplayToTry> displayOfPlatform(std::string_view platform, const E
 }
 
 std::string described(const DisplayToTry& display) {
-  if (display.kind == DisplayKind::Wayland) return "the Wayland display \"" + display.name + "\"";
+  if (display.system == WindowSystem::Wayland) return "the Wayland display \"" + display.name + "\"";
   if (display.name.empty()) return "the X display (DISPLAY names none)";
   return "the X display \"" + display.name + "\"";
 }
@@ -64,7 +64,7 @@ std::optional<std::vector<DisplayToTry>> displaysInOrder(const Environment& envi
     }
   }
   for (const DisplayToTry& display : displays)
-    if (display.kind == DisplayKind::Wayland && environment("WAYLAND_SOCKET")) return std::nullopt;
+    if (display.system == WindowSystem::Wayland && environment("WAYLAND_SOCKET")) return std::nullopt;
   return displays;
 }
 

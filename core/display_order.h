@@ -9,10 +9,10 @@
 
 namespace vorl {
 
-enum class DisplayKind { X11, Wayland };
+enum class WindowSystem { X11, Wayland };
 
 struct DisplayToTry {
-  DisplayKind kind;
+  WindowSystem system;
   std::string name;  // as the environment names it; empty when it names none
   friend bool operator==(const DisplayToTry&, const DisplayToTry&) = default;
 };

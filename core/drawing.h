@@ -59,7 +59,7 @@ struct DrawLine {
   friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
-// The commands after it draw only inside area; nothing lifts the limit.
+// The commands after it draw only inside area; one without an area lifts the limit.
 struct ClipTo {
   std::optional<RectF> area;
   friend bool operator==(const ClipTo&, const ClipTo&) = default;

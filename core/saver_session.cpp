@@ -52,7 +52,7 @@ void SaverSession::start() {
       return;
     }
   } catch (const Failure&) {
-    // Falls back to the defaults below. What the first pass already showed stays shown.
+    // A record that cannot be read: the defaults below, before anything is shown.
   }
   fallBack();
 }

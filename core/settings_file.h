@@ -21,8 +21,7 @@ inline constexpr const char* kDefaultMode = "1";
 inline constexpr const char* kDefaultPicture = "Myfile.bmp";
 
 // How long a sequence waits for a lock that another program holds on the file. A sound program
-// holds it for a few reads or writes, or for the load of a large picture in the saver start
-// (under a second); one that holds it longer has hung, and the user, who waits for the saver or
+// holds it for a few reads or writes; one that holds it longer has hung, and the user, who waits for the saver or
 // has just pressed "Exit", hears of it after this wait instead of never.
 inline constexpr std::chrono::milliseconds kSettingsLockWait{5000};
 

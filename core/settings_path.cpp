@@ -12,13 +12,10 @@ std::filesystem::path xdgConfigFolder(const char* xdgConfigHome, const std::file
 std::filesystem::path appDataFolder(const std::filesystem::path& appData) { return appData / "Vorl"; }
 
 std::filesystem::path settingsPath() {
-#ifdef _WIN32
-  const std::filesystem::path folder = appDataFolder(platform::environmentPath("APPDATA"));
-#else
+  if (platform::settingsConvention() == platform::SettingsConvention::AppData)
+    return appDataFolder(platform::environmentPath("APPDATA")) / kSettingsFileName;
   const std::string xdg = platform::environmentPath("XDG_CONFIG_HOME").string();
-  const std::filesystem::path folder = xdgConfigFolder(xdg.empty() ? nullptr : xdg.c_str(), platform::homeFolder());
-#endif
-  return folder / kSettingsFileName;
+  return xdgConfigFolder(xdg.empty() ? nullptr : xdg.c_str(), platform::homeFolder()) / kSettingsFileName;
 }
 
 }  // namespace vorl

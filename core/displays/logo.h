@@ -16,7 +16,6 @@ class Logo final : public Display {
   void draw(DrawList& out, double ratio) const override;
   std::optional<int> repeatKey() const override { return shownFrame_; }
 
-  const std::optional<int>& shownFrame() const { return shownFrame_; }
 
  private:
   LogoState state_;

@@ -1,4 +1,5 @@
 #include "core/platform/file.h"
+#include "core/platform/lock_retry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 namespace vorl::platform {
 namespace {
@@ -39,10 +39,6 @@ void refuseOversizeWritesWithoutSignal() {
   });
 }
 
-// Between tries for a lock another program holds: short at first, since locks are held for
-// the few reads or writes of one sequence, and never long enough to keep a freed lock waiting.
-constexpr auto kFirstLockPause = std::chrono::milliseconds(1);
-constexpr auto kLongestLockPause = std::chrono::milliseconds(16);
 
 }  // namespace
 
@@ -122,27 +118,20 @@ FileError FileLock::lock(const File& file, LockKind kind, std::chrono::milliseco
   struct flock range {};
   range.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
   range.l_whence = SEEK_SET;  // from byte 0 to the end, however long the file grows
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  auto pause = kFirstLockPause;
-  for (;;) {
-    if (fcntl(fd, F_OFD_SETLK, &range) == 0) {
-      handle_ = fd;
-      return {};
+  int error = 0;
+  const LockAttempt attempt = retryLock(wait, [&] {
+    while (fcntl(fd, F_OFD_SETLK, &range) != 0) {
+      error = errno;
+      if (error != EINTR) return error == EAGAIN || error == EACCES ? LockAttempt::Busy : LockAttempt::Failed;
     }
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (error != EAGAIN && error != EACCES) {
-      ::close(fd);
-      return errorFrom(error);
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) {
-      ::close(fd);
-      return {FileErrorKind::Locked, "it is locked by another program"};
-    }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-    pause = std::min(pause * 2, kLongestLockPause);
+    return LockAttempt::Taken;
+  });
+  if (attempt == LockAttempt::Taken) {
+    handle_ = fd;
+    return {};
   }
+  ::close(fd);
+  return attempt == LockAttempt::Failed ? errorFrom(error) : lockedByAnotherProgram();
 }
 
 void FileLock::release() noexcept {

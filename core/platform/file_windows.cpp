@@ -1,9 +1,9 @@
 #include "core/platform/file.h"
+#include "core/platform/lock_retry.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace vorl::platform {
 namespace {
@@ -43,11 +43,6 @@ OVERLAPPED at(std::uint64_t offset) {
 // handle, this program's own included. The lock therefore covers one byte far past any settings
 // file's end, which no one reads or writes, and serves as the file's lock by agreement.
 constexpr std::uint64_t kLockByte = std::uint64_t(1) << 40;
-
-// Between tries for a lock another program holds: short at first, since locks are held for
-// the few reads or writes of one sequence, and never long enough to keep a freed lock waiting.
-constexpr auto kFirstLockPause = std::chrono::milliseconds(1);
-constexpr auto kLongestLockPause = std::chrono::milliseconds(16);
 
 }  // namespace
 
@@ -116,27 +111,19 @@ FileError FileLock::lock(const File& file, LockKind kind, std::chrono::milliseco
   if (!DuplicateHandle(process, handleOf(file.handle_), process, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
     return errorFrom(GetLastError());
   const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  auto pause = kFirstLockPause;
-  for (;;) {
+  DWORD error = 0;
+  const LockAttempt attempt = retryLock(wait, [&] {
     OVERLAPPED where = at(kLockByte);
-    if (LockFileEx(own, flags, 0, 1, 0, &where)) {
-      handle_ = reinterpret_cast<std::intptr_t>(own);
-      return {};
-    }
-    const DWORD error = GetLastError();
-    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-      CloseHandle(own);
-      return errorFrom(error);
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) {
-      CloseHandle(own);
-      return {FileErrorKind::Locked, "it is locked by another program"};
-    }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-    pause = std::min(pause * 2, kLongestLockPause);
+    if (LockFileEx(own, flags, 0, 1, 0, &where)) return LockAttempt::Taken;
+    error = GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockAttempt::Busy : LockAttempt::Failed;
+  });
+  if (attempt == LockAttempt::Taken) {
+    handle_ = reinterpret_cast<std::intptr_t>(own);
+    return {};
   }
+  CloseHandle(own);
+  return attempt == LockAttempt::Failed ? errorFrom(error) : lockedByAnotherProgram();
 }
 
 void FileLock::release() noexcept {

@@ -25,4 +25,6 @@ std::filesystem::path homeFolder() {
   return "/";
 }
 
+SettingsConvention settingsConvention() { return SettingsConvention::Xdg; }
+
 }  // namespace vorl::platform

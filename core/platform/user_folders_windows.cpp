@@ -25,4 +25,6 @@ std::filesystem::path environmentPath(const char* name) {
 
 std::filesystem::path homeFolder() { return environmentPath("USERPROFILE"); }
 
+SettingsConvention settingsConvention() { return SettingsConvention::AppData; }
+
 }  // namespace vorl::platform

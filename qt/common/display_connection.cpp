@@ -48,7 +48,7 @@ std::optional<std::string> unreachableDisplay() {
   const std::optional<std::vector<DisplayToTry>> displays = displaysInOrder(fromEnvironment);
   if (!displays) return std::nullopt;
   for (const DisplayToTry& display : *displays)
-    if (display.kind == DisplayKind::X11 ? reachesX(display.name) : reachesWayland()) return std::nullopt;
+    if (display.system == WindowSystem::X11 ? reachesX(display.name) : reachesWayland()) return std::nullopt;
   return unreachableDisplaysMessage(*displays);
 }
 

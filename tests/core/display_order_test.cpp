@@ -8,8 +8,8 @@ namespace vorl {
 namespace {
 
 using Variables = std::map<std::string, std::string>;
-const DisplayToTry kX1199{DisplayKind::X11, ":1199"};
-const DisplayToTry kWayland77{DisplayKind::Wayland, "wayland-77"};
+const DisplayToTry kX1199{WindowSystem::X11, ":1199"};
+const DisplayToTry kWayland77{WindowSystem::Wayland, "wayland-77"};
 
 struct OrderCase {
   const char* name;
@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The session type alone makes the toolkit try the Wayland client library's default socket.
         OrderCase{"WaylandSessionType",
                   {{"DISPLAY", ":1199"}, {"XDG_SESSION_TYPE", "wayland"}},
-                  {{{DisplayKind::Wayland, "wayland-0"}, kX1199}}},
+                  {{{WindowSystem::Wayland, "wayland-0"}, kX1199}}},
         OrderCase{"X11SessionType", {{"DISPLAY", ":1199"}, {"XDG_SESSION_TYPE", "x11"}}, {{kX1199}}},
         OrderCase{"EmptyDisplayBesideWayland", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-77"}}, {{kWayland77}}},
         OrderCase{"ChosenXcbOverWayland",
                   {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1199"}, {"WAYLAND_DISPLAY", "wayland-77"}},
                   {{kX1199}}},
-        OrderCase{"ChosenXcbWithoutDisplay", {{"QT_QPA_PLATFORM", "xcb"}}, {{{DisplayKind::X11, ""}}}},
+        OrderCase{"ChosenXcbWithoutDisplay", {{"QT_QPA_PLATFORM", "xcb"}}, {{{WindowSystem::X11, ""}}}},
         OrderCase{
             "ChosenListWithOptions",
             {{"QT_QPA_PLATFORM", "wayland-egl;xcb:nograb"}, {"DISPLAY", ":1199"}, {"WAYLAND_DISPLAY", "wayland-77"}},
@@ -66,7 +66,7 @@ TEST(UnreachableDisplaysMessage, NamesEveryDisplayTriedInOneLine) {
   EXPECT_EQ(unreachableDisplaysMessage({kWayland77}), "cannot connect to the Wayland display \"wayland-77\"");
   EXPECT_EQ(unreachableDisplaysMessage({kWayland77, kX1199}),
             "cannot connect to the Wayland display \"wayland-77\" or to the X display \":1199\"");
-  EXPECT_EQ(unreachableDisplaysMessage({{DisplayKind::X11, ""}}),
+  EXPECT_EQ(unreachableDisplaysMessage({{WindowSystem::X11, ""}}),
             "cannot connect to the X display (DISPLAY names none)");
 }
 
