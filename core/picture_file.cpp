@@ -15,12 +15,18 @@ void refusePicture(const std::string& path, const std::string& reason) {
   throw Failure("Cannot load picture " + path + ": " + reason);
 }
 
-std::string readPictureFile(const std::string& path) {
-  // The file is opened here, and not by an image reader, because the platform's open refuses
-  // anything but a regular file without blocking: a named pipe would hold the reader forever.
-  platform::File file;
+void openPictureFile(platform::File& file, const std::string& path) {
   if (const platform::FileError error = file.open(pathFromUtf8(path), platform::File::Access::Read))
     refusePicture(path, error.reason);
+}
+
+std::string pictureFileTooLarge() {
+  return "the file is larger than " + std::to_string(kMaxPictureFileBytes / (1024 * 1024)) + " MB";
+}
+
+std::string readPictureFile(const std::string& path) {
+  platform::File file;
+  openPictureFile(file, path);
   std::string bytes;
   // In chunks, so that a small file costs little and a file that grows while it is read still
   // ends at the limit.
@@ -31,7 +37,7 @@ std::string readPictureFile(const std::string& path) {
     const std::size_t got = file.readAt(start, bytes.data() + start, kChunkBytes, error);
     if (error) refusePicture(path, error.reason);
     bytes.resize(start + got);
-    if (bytes.size() > kMaxPictureFileBytes) refusePicture(path, "the file is larger than 64 MB");
+    if (bytes.size() > kMaxPictureFileBytes) refusePicture(path, pictureFileTooLarge());
     if (got < kChunkBytes) return bytes;
   }
 }

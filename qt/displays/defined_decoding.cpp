@@ -52,7 +52,7 @@ class Reading {
   PictureFileDevice& device() { return device_; }
   // Why the reader failed, in the words of whichever part failed.
   [[noreturn]] void refuse(const std::string& path) {
-    vorl::refuse(path, device_.failedPastLimit() ? QStringLiteral("the picture file is larger than 64 MB")
+    vorl::refuse(path, device_.failedPastLimit() ? QString::fromStdString(pictureFileTooLarge())
                                                  : reader_.errorString());
   }
 

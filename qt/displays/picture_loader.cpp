@@ -8,10 +8,8 @@ namespace vorl {
 
 QImage loadPicture(const std::string& path, QSize visible) {
   if (path.empty()) return {};
-  // The file is opened here, and not by the image reader, because the platform's open refuses
-  // anything but a regular file without blocking: a named pipe would hold the reader forever.
   platform::File file;
-  if (const platform::FileError error = file.open(path, platform::File::Access::Read)) refusePicture(path, error.reason);
+  openPictureFile(file, path);
   platform::FileError error;
   const std::uint64_t bytes = file.size(error);
   if (error) refusePicture(path, error.reason);
