@@ -191,8 +191,7 @@ void SaverSession::displayTick(DisplayKind kind) {
 }
 
 void SaverSession::pictureLoaded(int request, const PictureLoad& result) {
-  // A load that comes after its deadline, or that a later load replaced, is not waited for.
-  if (request != pictureRequest_ || !picturePending_) return;
+  if (!awaitsPicture(request)) return;
   picturePending_ = false;
   if (!result.size) {
     failPicture(result.failure);

@@ -88,6 +88,10 @@ class SaverSession {
   void motionTick();
   // The tick the view scheduled for the display.
   void displayTick(DisplayKind kind);
+  // Whether the load of that request is still waited for: not replaced by a later one, and not
+  // past its deadline. A view keeps the picture of no other load.
+  bool awaitsPicture(int request) const { return picturePending_ && request == pictureRequest_; }
+  // The answer to a load; one that is not waited for is ignored.
   void pictureLoaded(int request, const PictureLoad& result);
 
   // Input in saver coordinates. Over a shown display it is the display's, and ignored.

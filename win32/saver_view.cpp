@@ -169,13 +169,12 @@ void Win32SaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds de
 }
 
 void Win32SaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  latestLoad_ = request;
   loadPictureAway(window_, kPictureLoaded, request, path, visible);
 }
 
 void Win32SaverView::onPictureLoaded(LPARAM lParam) {
   const std::unique_ptr<LoadedPicture> loaded = takeLoadedPicture(lParam);
-  if (loaded->request != latestLoad_) return;
+  if (!session_->awaitsPicture(loaded->request)) return;
   if (loaded->picture.empty()) {
     session_->pictureLoaded(loaded->request, {std::nullopt, loaded->failure});
     return;

@@ -68,7 +68,6 @@ class Win32SaverView final : public SaverView {
   ShownDisplays displays_;
   PictureStore pictures_;
   std::unique_ptr<GdiPicture> hostFrame_;  // composed off the host's screen, then copied in one go
-  int latestLoad_ = 0;
 };
 
 }  // namespace vorl

@@ -32,10 +32,9 @@ void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
 }
 
 void CustomPictureLoader::load(SaverSession& session, int request, const std::string& path, PixelSize visible) {
-  latest_ = request;
   loadPictureAway(receiver_, path, QSize(visible.width, visible.height),
                   [this, &session, request](const QImage& picture, const std::string& failure) {
-                    if (request != latest_) return;
+                    if (!session.awaitsPicture(request)) return;
                     if (picture.isNull()) {
                       session.pictureLoaded(request, {std::nullopt, failure});
                       return;

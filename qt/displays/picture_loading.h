@@ -20,8 +20,8 @@ void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
                      std::function<void(const QImage&, const std::string& failure)> done);
 
 // Answers the session's loads of the custom picture: each is loaded away from the event loop, its
-// picture put in the store as the user's and the session told; a load that a later one replaced
-// is not the session's answer.
+// picture put in the store as the user's and the session told, while the session still waits
+// for it.
 class CustomPictureLoader {
  public:
   CustomPictureLoader(QObject* receiver, PictureStore& pictures) : receiver_(receiver), pictures_(pictures) {}
@@ -30,7 +30,6 @@ class CustomPictureLoader {
  private:
   QObject* receiver_;
   PictureStore& pictures_;
-  int latest_ = 0;
 };
 
 }  // namespace vorl

@@ -156,7 +156,10 @@ TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
 
 TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIsIgnored) {
   startWith(SettingsBytes("4", "me.bmp"));
+  ASSERT_EQ(view.loads.size(), 1u);
+  EXPECT_TRUE(session.awaitsPicture(view.loads[0].request));
   session.displayTick(kCustom);  // the deadline
+  EXPECT_FALSE(session.awaitsPicture(view.loads[0].request)) << "a view keeps no late picture";
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
   EXPECT_FALSE(view.shown.count(kCustom)) << "the failed box is hidden";
   EXPECT_EQ(testing::Slice(ReadBytes(file()), 100, 100), testing::Slice(kDefaults, 100, 100));
@@ -168,6 +171,7 @@ TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIs
 TEST_F(SessionTest, ALoadedPictureMakesTheDeadlineTickHarmless) {
   startWith(SettingsBytes("4", "me.bmp"));
   answerLoads();
+  EXPECT_FALSE(session.awaitsPicture(view.loads[0].request)) << "answered once";
   session.displayTick(kCustom);
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kCustom}));
   EXPECT_EQ(ReadBytes(file()), SettingsBytes("4", "me.bmp"));
