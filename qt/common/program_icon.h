@@ -9,7 +9,4 @@ namespace vorl {
 // that draws its own wins; without it the same clock, built into the program.
 QIcon programIcon();
 
-// The clock built into the program, at 48 and 256 pixels.
-QIcon builtInProgramIcon();
-
 }  // namespace vorl

@@ -3,17 +3,11 @@
 
 namespace vorl {
 
-// The client buffer integration the saver names to the Wayland platform: one the toolkit has no
-// plugin for, so that it draws into shared memory only and never loads the GL stack.
-inline constexpr const char* kSharedMemoryOnlyBufferIntegration = "shared-memory-only";
-
 // Installs a message handler in front of the one in place that drops, and only drops:
 // - the warning that XDG_RUNTIME_DIR is not set (a root shell, a service, a CI job). The toolkit
 //   then uses a folder of its own, and the program keeps nothing there; the variable is left
 //   unset, so the Wayland client library still refuses a relative WAYLAND_DISPLAY rather than
 //   look for the compositor's socket in a shared folder such as /tmp.
-// - the two warnings that the buffer integration kSharedMemoryOnlyBufferIntegration could not be
-//   loaded and which ones there are; a failure to load any other integration is still reported.
 // Every other message, the program's own included, goes on to the handler that was in place.
 // Call it once, before the QApplication is made.
 void quietHarmlessToolkitMessages();

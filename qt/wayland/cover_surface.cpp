@@ -1,5 +1,6 @@
 #include "qt/wayland/cover_surface.h"
 
+#include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/shm_buffer.h"
 #include "qt/wayland/wayland_connection.h"
 #include "qt/wayland/wayland_output.h"
@@ -16,8 +17,6 @@ constexpr std::uint32_t kEveryEdge = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAY
                                      ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
 // An exclusive zone of -1: the surface reaches every edge whatever panels reserve.
 constexpr std::int32_t kIgnorePanels = -1;
-// Keyboard interactivity 1: the topmost such surface above the windows has the keyboard alone.
-constexpr std::uint32_t kExclusiveKeyboard = 1;
 // The black buffer where the compositor scales it (see paintBlack).
 constexpr QSize kBlackSample{3, 3};
 

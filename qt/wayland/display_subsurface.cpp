@@ -31,7 +31,6 @@ void DisplaySubsurface::setParent(wl_surface* parent) {
   // waits for the parent.
   wl_subsurface_set_desync(subsurface_);
   wl_subsurface_set_position(subsurface_, position_.x(), position_.y());
-  wl_subsurface_place_above(subsurface_, parent);
 }
 
 void DisplaySubsurface::moveTo(QPoint logical) {

@@ -3,13 +3,6 @@
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 namespace vorl {
-namespace {
-
-// Keyboard interactivity as the layer shell numbers it (the enum came with a later version).
-constexpr std::uint32_t kNoKeyboard = 0;
-constexpr std::uint32_t kExclusiveKeyboard = 1;
-
-}  // namespace
 
 KeyboardHold::KeyboardHold(std::function<void()> reclaim) : reclaim_(std::move(reclaim)) {
   lost_.setSingleShot(true);

@@ -4,11 +4,18 @@
 #include <wayland-client.h>
 
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 struct zwlr_layer_surface_v1;
 
 namespace vorl {
+
+// Keyboard interactivity as the layer shell numbers it (the enum came with a later version of
+// the protocol than the one the saver speaks): none, or the keyboard alone for the topmost such
+// surface above the windows.
+inline constexpr std::uint32_t kNoKeyboard = 0;
+inline constexpr std::uint32_t kExclusiveKeyboard = 1;
 
 // The layer shell's exclusive keyboard means that no other client gets keys while the saver's
 // overlay surface is there, and sway keeps to that; kwin gives the keyboard to any window it

@@ -187,7 +187,7 @@ QPoint WaylandSaverView::logicalPlace(PixelPoint saver) const {
 void WaylandSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
   auto display = std::make_unique<DisplaySubsurface>(*connection_, QSize(box.width, box.height), ratio_);
   display->setParent(displayParent_);
-  // Later displays lie in front of earlier ones: each is put above its parent as it comes.
+  // Later displays lie in front of earlier ones: a new subsurface comes above its siblings.
   displays_[kind] = std::move(display);
   places_[kind] = {box.left, box.top};
   placeDisplays();
