@@ -182,10 +182,11 @@ TEST_F(SettingsLockTest, AFileThatIsOnlyBusyIsNotResetToTheDefaults) {
   WriteBytes(path, SettingsBytes("4", "missing.bmp"));
   other.hold(LockKind::Exclusive);
   std::thread releaser([&] {
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(1500ms);
     other.release();
   });
-  SettingsFile settings(path, kNativeTextCodec, 200ms);
+  // The start gives up at 1 s; a fallback that waited again would get the lock at 1.5 s.
+  SettingsFile settings(path, kNativeTextCodec, 1000ms);
   const testing::StartedRun run = withinTenSeconds([&] { return testing::startRun(settings); });
   EXPECT_NE(run.ended.find("locked by another program"), std::string::npos)
       << "the saver start read past another program's lock: " << run.ended;

@@ -75,7 +75,7 @@ e2e_park_pointer
 (cd "$XDG_CONFIG_HOME" && exec "$VORL_BIN" /s) &
 VORL_PID=$!
 e2e_wait_window >/dev/null
-expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+expected=$(e2e_settings_hex 1 Myfile.bmp)
 holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
 e2e_check "missing picture: the defaults are written" vorl_wait_until 5 holds_defaults
 shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }

@@ -152,6 +152,9 @@ e2e_content_box() {
   esac
 }
 
+# e2e_colours PICTURE WxH+X+Y: the number of distinct colours in that part of the picture.
+e2e_colours() { /usr/bin/convert "$1" -crop "$2" +repage -format %k info:; }
+
 # e2e_fine_detail PICTURE "W H X Y": how many pixels of that box of the picture differ from the
 # box scaled down by half and up again: none for a picture merely scaled up, many for one drawn
 # at device resolution.
@@ -171,13 +174,22 @@ e2e_record() {
   head -c $((48 - n)) /dev/zero
 }
 
-# Writes a settings file: e2e_write_settings MODE PICTURE (records 1 and 2 empty).
-e2e_write_settings() {
-  { head -c 100 /dev/zero; e2e_record "$1"; e2e_record "$2"; } >"$XDG_CONFIG_HOME/VORL.INI"
+# A settings file's bytes: e2e_settings MODE [PICTURE] (records 1 and 2 empty; no record 4
+# without a picture argument).
+e2e_settings() {
+  head -c 100 /dev/zero
+  e2e_record "$1"
+  [ $# -lt 2 ] || e2e_record "$2"
 }
+
+# Writes a settings file: e2e_write_settings MODE PICTURE.
+e2e_write_settings() { e2e_settings "$1" "$2" >"$XDG_CONFIG_HOME/VORL.INI"; }
 
 # The file's bytes as hex.
 e2e_hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
+
+# A settings file's bytes as hex: e2e_settings_hex MODE [PICTURE].
+e2e_settings_hex() { e2e_settings "$@" | od -An -v -tx1 | tr -d ' \n'; }
 
 # Puts the pointer in the bottom-right corner, which no display ever reaches.
 e2e_park_pointer() { xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1)); }

@@ -18,7 +18,7 @@ start_saver() {
 # First run: no settings file. The defaults are written and the window covers the screen.
 e2e_new_settings
 start_saver
-expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+expected=$(e2e_settings_hex 1 Myfile.bmp)
 e2e_equal "first run writes the defaults (200 bytes)" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
 e2e_equal "the window covers the screen" "$(e2e_geometry "$WINDOW")" "0 0 $E2E_WIDTH $E2E_HEIGHT"
 # Past any window manager: above every window, in no task bar, where it is put.

@@ -12,8 +12,9 @@ ROUNDS=300
 # that the window between a sequence's two records is milliseconds wide instead of microseconds.
 SLOW=(strace -f -qq -o /dev/null -e trace=pread64,pwrite64 -e inject=pread64,pwrite64:delay_enter=4ms)
 if ! "${SLOW[@]}" true 2>/dev/null; then
-  echo "note: strace cannot trace here; the rounds run at full speed"
-  SLOW=()
+  # At full speed the window is too narrow for the rounds to show anything.
+  echo "strace cannot trace here"
+  exit 77
 fi
 
 # The pairs that may be in the file: the two the dialogs save, and the defaults the saver start
@@ -21,10 +22,9 @@ fi
 # shows in the file and in what a saver start reads.
 e2e_new_settings
 settings="$XDG_CONFIG_HOME/VORL.INI"
-pair() { { head -c 100 /dev/zero; e2e_record "$1"; e2e_record "$2"; } | od -An -v -tx1 | tr -d ' \n'; }
-lips=$(pair 2 lips-2)
-picture=$(pair 4 picture-4)
-defaults=$(pair 1 Myfile.bmp)
+lips=$(e2e_settings_hex 2 lips-2)
+picture=$(e2e_settings_hex 4 picture-4)
+defaults=$(e2e_settings_hex 1 Myfile.bmp)
 
 "$RACER" save 2 lips-2
 torn=0

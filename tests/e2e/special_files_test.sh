@@ -27,7 +27,7 @@ expect_error_box() {
   e2e_expect_exit "$label: dismissing the box ends with status 1" 1 5
 }
 
-defaults=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+defaults=$(e2e_settings_hex 1 Myfile.bmp)
 
 # A named pipe as the settings file: the saver refuses to open it and ends with its error box.
 e2e_new_settings
@@ -92,7 +92,7 @@ expect_error_box "a file-size limit within record 4"
 e2e_check "a file-size limit within record 4: the message names the record and the limit" \
   grep -q "Cannot write record 4 of $XDG_CONFIG_HOME/VORL.INI: File too large" "$E2E_TMP/stderr"
 e2e_equal "a file-size limit within record 4: record 3 whole, nothing of record 4" \
-  "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$( { head -c 100 /dev/zero; e2e_record 1; } | od -An -v -tx1 | tr -d ' \n')"
+  "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$(e2e_settings_hex 1)"
 
 # A bitmap whose header promises 300 x 200 pixels with three rows of data: those rows, stored
 # first, are the picture's bottom, and everything above them is black, whatever the allocator

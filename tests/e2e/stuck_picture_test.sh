@@ -53,7 +53,7 @@ e2e_expect_exit "a typed key ends the run while the read hangs" 0 5
 start_stuck
 e2e_check "the window covers the screen" vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
 e2e_check "after the load's deadline the clock shows" e2e_shot_until 10 "$E2E_TMP/clock.png" shows_clock
-expected=$( { head -c 100 /dev/zero; e2e_record 1; e2e_record Myfile.bmp; } | od -An -v -tx1 | tr -d ' \n')
+expected=$(e2e_settings_hex 1 Myfile.bmp)
 e2e_equal "the defaults are written" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
 xdotool mousemove 600 600 click 1
 e2e_expect_exit "a click ends the run" 0 5

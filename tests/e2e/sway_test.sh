@@ -50,7 +50,7 @@ for o in json.load(sys.stdin):
         r = o["rect"]
         print("%dx%d+%d+%d" % (r["width"], r["height"], r["x"], r["y"]))')
   [ -n "$rect" ] && grim -c "$E2E_TMP/third.png" 2>/dev/null &&
-    [ "$(/usr/bin/convert "$E2E_TMP/third.png" -crop "$rect" +repage -format %k info:)" = 1 ]
+    [ "$(e2e_colours "$E2E_TMP/third.png" "$rect")" = 1 ]
 }
 terminal_open() { swaymsg -t get_tree | grep -q '"app_id": "foot"'; }
 stop_sway() {
@@ -84,10 +84,10 @@ covered_with_clock() {
   [ "$w" = 157 ] && [ "$h" = 157 ] && [ "$(wl_output_box "$SHOT" "${RIGHT_W}x${RIGHT_H}+$SECOND_X+0")" = none ]
 }
 # Whether a fresh screenshot shows more than one colour in the area.
-shows_more_than_black() { shot && [ "$(wl_colours "$SHOT" "$1")" -gt 1 ]; }
+shows_more_than_black() { shot && [ "$(e2e_colours "$SHOT" "$1")" -gt 1 ]; }
 clock_moved() { covered_with_clock && [ "$BOX" != "$1" ]; }
-all_black() { shot && [ "$(wl_colours "$SHOT" "${LEFT_W}x${LEFT_H}+$FIRST_X+0")" = 1 ] &&
-  [ "$(wl_colours "$SHOT" "${RIGHT_W}x${RIGHT_H}+$SECOND_X+0")" = 1 ]; }
+all_black() { shot && [ "$(e2e_colours "$SHOT" "${LEFT_W}x${LEFT_H}+$FIRST_X+0")" = 1 ] &&
+  [ "$(e2e_colours "$SHOT" "${RIGHT_W}x${RIGHT_H}+$SECOND_X+0")" = 1 ]; }
 # The terminal has the keyboard: the pointer over it (sway's focus follows the pointer) and the
 # focus given to it.
 focus_terminal() {
@@ -115,9 +115,9 @@ for order in "first on the left" "first on the right"; do
   e2e_check "$order: both outputs black above the bar, the clock on the first" vorl_wait_until 10 covered_with_clock
   first=$BOX
   e2e_check "$order: the clock drifts" vorl_wait_until 5 clock_moved "$first"
-  e2e_equal "$order: the bar's place is black" "$(wl_colours "$SHOT" "${RIGHT_W}x20+$SECOND_X+0")" 1
+  e2e_equal "$order: the bar's place is black" "$(e2e_colours "$SHOT" "${RIGHT_W}x20+$SECOND_X+0")" 1
   # The pointer rests where it was, over the second output: it is not drawn there.
-  e2e_equal "$order: no pointer over the black" "$(wl_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" 1
+  e2e_equal "$order: no pointer over the black" "$(e2e_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" 1
   # The surface that appears under the pointer reports where the pointer is, as a first move.
   e2e_expect_exit "$order: appearing under the pointer ends nothing" running 1
   pointer by 30 20

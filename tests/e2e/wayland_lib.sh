@@ -24,8 +24,6 @@ wl_output_box() {
   /usr/bin/convert "$1" -crop "$2" +repage "$E2E_TMP/output.png" && e2e_content_box "$E2E_TMP/output.png"
 }
 
-# wl_colours SHOT WxH+X+Y: the number of distinct colours in that part of the screenshot.
-wl_colours() { /usr/bin/convert "$1" -crop "$2" +repage -format %k info:; }
 
 # Waits for the compositor's socket in the runtime folder (wayland-0, wayland-1, ...: a wlroots
 # compositor picks the first free name itself) and exports WAYLAND_DISPLAY.

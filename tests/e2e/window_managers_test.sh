@@ -47,8 +47,8 @@ start_desktop() {
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 desktop_shown() {
   e2e_shot "$E2E_TMP/desktop.png" &&
-    [ "$(/usr/bin/convert "$E2E_TMP/desktop.png" -crop 1280x768+0+0 -format %k info:)" -gt 2 ] &&
-    [ "$(/usr/bin/convert "$E2E_TMP/desktop.png" -crop 1280x800+1280+0 -format %k info:)" -gt 2 ]
+    [ "$(e2e_colours "$E2E_TMP/desktop.png" 1280x768+0+0)" -gt 2 ] &&
+    [ "$(e2e_colours "$E2E_TMP/desktop.png" 1280x800+1280+0)" -gt 2 ]
 }
 stop_desktop() {
   local pid

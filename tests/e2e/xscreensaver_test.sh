@@ -60,7 +60,7 @@ ln -s "$VORL_BIN" "$user_tmp/bin/vorl"
 cp /usr/share/xscreensaver/config/*.xml "$user_tmp/config/" 2>/dev/null
 cp "$VORL_SOURCE_DIR/qt/vorl.xml" "$user_tmp/config/"
 printf 'mode: one\nselected: 0\nprograms: vorl /s \\n\n' >"$user_tmp/home/.xscreensaver"
-{ head -c 100 /dev/zero; e2e_record 1; e2e_record ""; } >"$user_tmp/settings/VORL.INI"
+e2e_settings 1 "" >"$user_tmp/settings/VORL.INI"
 chown -R nobody:nogroup "$user_tmp"
 unshare -m sh -c "mount --bind '$user_tmp/config' /usr/share/xscreensaver/config &&
   exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME='$user_tmp/home' \

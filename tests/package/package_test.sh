@@ -150,7 +150,6 @@ check "the zip's LICENSE.txt is LICENSE with CRLF line ends" cmp -s <(zip_member
 
 echo "== The Windows saver: stripped, and the same bytes from other folders"
 objdump=x86_64-w64-mingw32-objdump
-zip_member() { python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2"; }
 # The TimeDateStamp of a PE file's header, which the linker fills with the time of the link
 # unless it is told not to.
 pe_time_stamp() {

@@ -23,9 +23,10 @@ share_down() {
 }
 trap 'vorl_stop_program; share_down; w32_cleanup' EXIT
 
+pkg-config --exists fuse3 || { echo "no FUSE library to build the share's server with"; exit 77; }
 # shellcheck disable=SC2046
 g++ -O1 -o "$HELPER" "$VORL_SOURCE_DIR/tests/e2e/helpers/stuck_file.cpp" $(pkg-config --cflags --libs fuse3) ||
-  { echo "the share's server cannot be built here"; exit 77; }
+  { echo "FAILED: the share's server builds"; exit 1; }
 if ! share_up; then
   echo "no FUSE file system can be mounted here: $(cat "$W32_TMP/fuse.log")"
   exit 77

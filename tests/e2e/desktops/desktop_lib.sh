@@ -150,11 +150,10 @@ desk_shot() {
 desk_black_pixels() {
   /usr/bin/convert "$1" -threshold 0 -negate -format '%[fx:mean] %w %h' info: | awk '{ printf "%d\n", $1 * $2 * $3 + 0.5 }'
 }
-desk_colours() { /usr/bin/convert "$1" -crop "$2" +repage -format %k info:; }
 
 # Output N shows nothing but black.
 desk_black() {
-  desk_shot "$1" && [ "$(desk_colours "$SHOT" "${DESK_W}x${DESK_H}+0+0")" = 1 ] &&
+  desk_shot "$1" && [ "$(e2e_colours "$SHOT" "${DESK_W}x${DESK_H}+0+0")" = 1 ] &&
     [ "$(e2e_pixel "$SHOT" 0 0)" = "0 0 0" ]
 }
 # Every output is black.
@@ -196,7 +195,7 @@ desk_pointer_drawn() {
 }
 # Nothing but black in the square where the pointer is, at X, Y of output N.
 desk_no_pointer_at() {
-  desk_shot "$1" && [ "$(desk_colours "$SHOT" "40x40+$(($2 - 4))+$(($3 - 4))")" = 1 ] &&
+  desk_shot "$1" && [ "$(e2e_colours "$SHOT" "40x40+$(($2 - 4))+$(($3 - 4))")" = 1 ] &&
     [ "$(e2e_pixel "$SHOT" "$2" "$3")" = "0 0 0" ]
 }
 

@@ -36,7 +36,6 @@ void emitMessage(const Message& message) {
 constexpr const char* kRuntimeUnset = "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'";
 constexpr const char* kRuntimeWrongMode =
     "QStandardPaths: wrong permissions on runtime directory /tmp/runtime-root, 0x7777 instead of 0x7700";
-constexpr const char* kOwnFailed = "Failed to load client buffer integration: \"shared-memory-only\"";
 constexpr const char* kOtherFailed = "Failed to load client buffer integration: \"wayland-egl\"";
 constexpr const char* kListed = "Available client buffer integrations: QList(\"wayland-egl\")";
 
@@ -81,23 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessagesCase{"RuntimeFolderUnset", {{"default", QtWarningMsg, kRuntimeUnset}}, {}},
         MessagesCase{"RuntimeFolderWithWrongMode", {{"default", QtWarningMsg, kRuntimeWrongMode}}, {kRuntimeWrongMode}},
-        MessagesCase{"OwnBufferIntegrationAndTheListAfterIt",
-                     {{"qt.qpa.wayland", QtWarningMsg, kOwnFailed}, {"qt.qpa.wayland", QtWarningMsg, kListed}},
-                     {}},
-        MessagesCase{"AnotherBufferIntegrationAndItsList",
+        MessagesCase{"ABufferIntegrationAndItsList",
                      {{"qt.qpa.wayland", QtWarningMsg, kOtherFailed}, {"qt.qpa.wayland", QtWarningMsg, kListed}},
                      {kOtherFailed, kListed}},
         MessagesCase{"TheListOnItsOwn",
                      {{"qt.qpa.wayland", QtWarningMsg, kListed}, {"qt.qpa.wayland", QtWarningMsg, kListed}},
                      {kListed, kListed}},
-        MessagesCase{"OnlyTheOneListAfterOwnIntegration",
-                     {{"qt.qpa.wayland", QtWarningMsg, kOwnFailed},
-                      {"qt.qpa.wayland", QtWarningMsg, kListed},
-                      {"qt.qpa.wayland", QtWarningMsg, kListed}},
-                     {kListed}},
-        MessagesCase{"OwnIntegrationTextInAnotherCategory", {{"qt.qpa.xcb", QtWarningMsg, kOwnFailed}}, {kOwnFailed}},
-        MessagesCase{
-            "OwnIntegrationTextAsACriticalMessage", {{"qt.qpa.wayland", QtCriticalMsg, kOwnFailed}}, {kOwnFailed}},
+        MessagesCase{"TheRuntimeFolderTextInAnotherCategory",
+                     {{"qt.qpa.xcb", QtWarningMsg, kRuntimeUnset}},
+                     {kRuntimeUnset}},
+        MessagesCase{"TheRuntimeFolderTextAsACriticalMessage",
+                     {{"default", QtCriticalMsg, kRuntimeUnset}},
+                     {kRuntimeUnset}},
         MessagesCase{"OtherWaylandWarning",
                      {{"qt.qpa.wayland", QtWarningMsg, "Wayland does not support QWindow::requestActivate()"}},
                      {"Wayland does not support QWindow::requestActivate()"}},

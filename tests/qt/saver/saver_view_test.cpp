@@ -134,10 +134,14 @@ TEST_F(SaverViewTest, InputOverTheDisplayNeverReachesTheSession) {
   start("4");
   DisplaySurface* box = view.surface(DisplayKind::CustomPicture);
   ASSERT_NE(box, nullptr);
-  const QPoint inside = box->geometry().center();
-  QTest::mouseMove(window(), inside);
-  QTest::mouseMove(window(), inside + QPoint(5, 5));
-  QTest::mouseClick(window(), Qt::LeftButton, {}, inside);
+  // Sent to the box, as the window system sends input to the window under the pointer, and to
+  // the window at the box's place, which the session itself must not take as the background's.
+  for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(window())}) {
+    const QPoint inside = target == box ? box->rect().center() : box->geometry().center();
+    QTest::mouseMove(target, inside);
+    QTest::mouseMove(target, inside + QPoint(5, 5));
+    QTest::mouseClick(target, Qt::LeftButton, {}, inside);
+  }
   EXPECT_EQ(ended, "");
   EXPECT_EQ(session.pointerMemory().lastX, 0) << "the pointer memory must stay clear";
   QTest::mouseClick(window(), Qt::LeftButton, {}, background());
