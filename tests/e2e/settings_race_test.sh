@@ -78,6 +78,6 @@ e2e_expect_exit "dismissing the box ends with status 1" 1 5
 eval "exec ${HOLDER[1]}>&-"
 wait "$HOLDER_PID"
 e2e_equal "the hung dialog's half-made save is all the file holds" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" \
-  "$(pair 2 picture-4)"
+  "$(e2e_settings_hex 2 picture-4)"
 
 e2e_finish

@@ -5,6 +5,7 @@
 //                    what it showed, and "mixed" when it read mode "4" with another path
 //   hold             the dialog's save that hangs: it writes record 3, prints "held" and keeps the
 //                    file locked until its input ends
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -22,22 +23,12 @@ namespace {
 // as a missing file otherwise, which starts the fallback. Returns what it showed, "box picture"
 // for the custom picture, with "mixed " before it when it read mode "4" with another path.
 std::string startSaver(vorl::SettingsFile& settings, const std::string& picture) {
-  vorl::testing::FixedClock clock;
-  vorl::testing::ScriptedRandom random{{}};
-  vorl::testing::FakeSaverView view;
-  vorl::SaverSession session(view, settings, clock, random, view.end());
-  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
-  session.start();
-  bool mixed = false;
-  for (std::size_t i = 0; i < view.loads.size(); ++i) {
-    const bool mine = view.loads[i].path == picture;
-    mixed = mixed || !mine;
-    session.pictureLoaded(view.loads[i].request, mine ? vorl::PictureLoad{vorl::PixelSize{10, 10}, ""}
-                                                      : vorl::PictureLoad{std::nullopt, "not the picture of mode 4"});
-  }
-  if (!view.ended.empty()) throw vorl::Failure(view.ended);
+  const vorl::testing::StartedRun run = vorl::testing::startRun(settings, {picture});
+  if (!run.ended.empty()) throw vorl::Failure(run.ended);
+  const bool mixed =
+      std::any_of(run.loads.begin(), run.loads.end(), [&](const std::string& load) { return load != picture; });
   std::string shown = mixed ? "mixed " : "";
-  for (const vorl::DisplayKind kind : session.shownDisplays())
+  for (const vorl::DisplayKind kind : run.shown)
     shown += kind == vorl::DisplayKind::CustomPicture ? "box picture " : vorl::displayRow(kind).name + std::string(" ");
   return shown;
 }

@@ -33,7 +33,8 @@ using testing::Rle8;
 struct DamagedCase {
   const char* name;
   std::function<BmpBytes()> file;
-  bool paletted;  // when shown, every pixel is black, transparent or a colour of kPalette
+  bool paletted;                   // when shown, every pixel is black or a colour of kPalette
+  bool mayBeTransparent = false;   // or transparent, where the file says so
 };
 
 void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
@@ -153,7 +154,8 @@ const DamagedCase kDamagedCases[] = {
        });
      },
      true},
-    {"GifFrameWithTransparency", [] { return DamagedGif([](GifFrame& frame) { frame.transparent = 1; }); }, true},
+    {"GifFrameWithTransparency", [] { return DamagedGif([](GifFrame& frame) { frame.transparent = 1; }); }, true,
+     true},
     {"GifScreenOfZeroSize", [] { return DamagedGif({}, 0, 0); }, true},
     {"GifScreenFarLargerThanItsFrame", [] { return DamagedGif({}, 65535, 65535); }, true},
     // The icon reader leaves the pixels of a bit count it does not read as the allocator gave them.
@@ -179,7 +181,7 @@ TEST_P(DamagedPictures, AreRefusedOrShowOnlyDefinedPixels) {
   for (int y = 0; y < shown->height(); ++y)
     for (int x = 0; x < shown->width(); ++x) {
       const QRgb pixel = shown->pixel(x, y) & 0xFFFFFF;
-      const bool transparent = qAlpha(shown->pixel(x, y)) == 0;
+      const bool transparent = GetParam().mayBeTransparent && qAlpha(shown->pixel(x, y)) == 0;
       ASSERT_TRUE(pixel == 0 || transparent || std::find(kPalette.begin(), kPalette.end(), pixel) != kPalette.end())
           << "colour " << std::hex << pixel << " at " << std::dec << x << ", " << y;
     }
