@@ -1,6 +1,7 @@
 #include "core/setup_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorl {
 namespace {
@@ -79,6 +80,12 @@ void drawSetupPreview(DrawList& out, const SetupControl& preview, double ratio) 
   const DisplayRow& row = displayRow(*preview.display);
   if (row.drawPreview)
     row.drawPreview(out, {twipsToPixels(preview.box.width), twipsToPixels(preview.box.height)}, ratio);
+}
+
+int setupFontPixels(double points, double ratio) {
+  constexpr double kLogicalDotsPerInch = 96;
+  constexpr double kPointsPerInch = 72;
+  return static_cast<int>(std::lround(points * kLogicalDotsPerInch / kPointsPerInch * ratio));
 }
 
 }  // namespace vorl

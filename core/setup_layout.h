@@ -82,6 +82,10 @@ std::vector<const SetupControl*> setupTabOrder();
 // order, both hold at once.
 std::vector<const SetupControl*> setupSiblingOrder();
 
+// The pixel height of a control's font of so many points at the ratio (1 at 96 dots per inch):
+// 8.25 points are 11 pixels, 9 points 12.
+int setupFontPixels(double points, double ratio);
+
 // Where the dialog's outer top-left corner goes: centred on the screen as designed (the halves
 // computed in twips, in single precision), then moved into the work area, its top-left corner
 // in view when it is larger than that. All in the same pixels.

@@ -19,7 +19,6 @@ namespace vorl {
 namespace {
 
 constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
-constexpr double kPointsPerInch = 72;
 
 // What one open dialog works with.
 struct Setup {
@@ -108,7 +107,7 @@ void createControls(HWND dialog) {
 HFONT fontOf(Setup& setup, double points, UINT dpi) {
   HFONT& font = setup.fonts[points];
   if (!font)
-    font = CreateFontW(-static_cast<int>(std::lround(points * dpi / kPointsPerInch)), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+    font = CreateFontW(-setupFontPixels(points, dpi / kStandardDpi), 0, 0, 0, FW_BOLD, FALSE, FALSE,
                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"Arial");
   return font;

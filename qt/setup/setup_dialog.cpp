@@ -32,9 +32,6 @@ void makeWhiteOnBlack(QWidget* widget) {
   widget->setPalette(palette);
 }
 
-// The dialog's two point sizes as pixels at 96 dots per inch, so that every platform renders the same.
-int fontPixels(double points) { return points < 9 ? kEightQuarterPointPixels : kNinePointPixels; }
-
 // The four options are one group with one place in the tab order, that of the selected option,
 // as in the platforms' own dialogs: Tab reaches the choice made, the arrow keys change it.
 void keepTabStopOnSelectedOption(const std::map<DisplayKind, QRadioButton*>& group) {
@@ -99,7 +96,9 @@ void SetupDialog::createControls() {
     }
     widget->setObjectName(QString::fromLatin1(control->name));
     widget->setGeometry(pixelRect(control->box));
-    widget->setFont(dialogFont(fontPixels(control->fontPoints)));
+    // At 96 dots per inch whatever the screen's, so that every platform renders the same; the
+    // toolkit scales it with the rest of the dialog.
+    widget->setFont(dialogFont(setupFontPixels(control->fontPoints, 1)));
   }
   option(kInitialOption)->setChecked(true);
   keepTabStopOnSelectedOption(options_);

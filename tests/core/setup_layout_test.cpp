@@ -72,5 +72,14 @@ TEST(SetupPreview, TheFaceWithoutDialAndTheLipsAndLogoOnBlack) {
   EXPECT_EQ(std::get<DrawPicture>(logo[1]).picture, Picture::LogoFrame0);
 }
 
+// The control fonts' pixel heights, the same for both front ends: the design's two sizes at 96
+// dots per inch, and scaled with the screen, a half pixel rounding up.
+TEST(SetupFontPixels, AreThePointsAtTheScreensDotsPerInch) {
+  EXPECT_EQ(setupFontPixels(8.25, 1), 11);
+  EXPECT_EQ(setupFontPixels(9, 1), 12);
+  EXPECT_EQ(setupFontPixels(8.25, 1.5), 17);
+  EXPECT_EQ(setupFontPixels(9, 2), 24);
+}
+
 }  // namespace
 }  // namespace vorl
