@@ -13,9 +13,12 @@ E2E_FAILED=0
 E2E_PASSED=0
 E2E_TMP=$(mktemp -d)
 VORL_PID=
+E2E_SERVICE_PIDS=() # buses and services a test started, stopped at its end
 
 e2e_cleanup() {
   [ -n "${VORL_PID:-}" ] && kill "$VORL_PID" 2>/dev/null
+  local pid
+  for pid in "${E2E_SERVICE_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   vorl_stop_xvfb
   rm -rf "$E2E_TMP"
 }
@@ -252,4 +255,29 @@ c = image.contents
 visible = any((c.pixels[i] >> 24) & 0xFF for i in range(c.width * c.height))
 sys.exit(1 if visible else 0)
 PY
+}
+
+# e2e_stand_in_logind: a private system bus (DBUS_SYSTEM_BUS_ADDRESS, exported) with a stand-in
+# for logind on it (tests/e2e/helpers/stand_in_logind.py: one session, whatever process asks).
+e2e_stand_in_logind() {
+  local bus=$E2E_TMP/system_bus
+  export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$bus
+  dbus-daemon --session --address="$DBUS_SYSTEM_BUS_ADDRESS" --nofork --nopidfile >/dev/null 2>&1 &
+  E2E_SERVICE_PIDS+=($!)
+  vorl_wait_until 5 test -S "$bus" || return 1
+  /usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/stand_in_logind.py" >"$E2E_TMP/logind.log" 2>&1 &
+  E2E_SERVICE_PIDS+=($!)
+  vorl_wait_until 5 grep -q ready "$E2E_TMP/logind.log"
+}
+
+# What a locker and logind do for a lock: e2e_logind_lock asks for one (as `loginctl
+# lock-session` does: the session's Lock signal), e2e_logind_locked true|false reports the lock
+# (LockedHint, as a locker that took the screen sets it).
+e2e_logind_lock() {
+  dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1/session/_31 \
+    org.freedesktop.login1.Session.Lock >/dev/null
+}
+e2e_logind_locked() {
+  dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1/session/_31 \
+    org.freedesktop.login1.Session.SetLockedHint "boolean:$1" >/dev/null
 }
