@@ -87,7 +87,7 @@ std::string SettingsFile::readRecord(int n) {
     fail(SettingsFailure::InputOutput,
          "Cannot read record " + std::to_string(n) + " of " + utf8FromPath(path_) + ": " + error.reason);
   if (got < 2) return {};
-  const std::size_t length = record[0] | (record[1] << 8);
+  const auto length = static_cast<std::size_t>(record[0] | record[1] << 8);
   if (length > kMaxTextLength)
     fail(SettingsFailure::BadRecordLength,
          "Bad record length in record " + std::to_string(n) + " of " + utf8FromPath(path_));

@@ -51,7 +51,7 @@ std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& i) {
     code = (code << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
   }
   constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  if (code < kSmallest[static_cast<std::size_t>(extra)] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
   return code;
 }
 

@@ -138,7 +138,7 @@ QImage decodeOnce(const Source& source, const Plan& plan, uchar fill, qint64 tai
 bool differs(const QImage& a, const QImage& b, int x, int y) {
   if (a.depth() < 8) return a.pixelIndex(x, y) != b.pixelIndex(x, y);
   const int bytes = a.depth() / 8;
-  return std::memcmp(a.constScanLine(y) + x * bytes, b.constScanLine(y) + x * bytes, bytes) != 0;
+  return std::memcmp(a.constScanLine(y) + x * bytes, b.constScanLine(y) + x * bytes, static_cast<std::size_t>(bytes)) != 0;
 }
 
 QImage::Format shownFormat(const QImage& image) {

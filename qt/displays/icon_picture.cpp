@@ -13,7 +13,7 @@ constexpr std::uint32_t kInfoHeaderBytes = 40;  // BITMAPINFOHEADER
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-std::uint32_t le16(const unsigned char* p) { return p[0] | p[1] << 8; }
+std::uint32_t le16(const unsigned char* p) { return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8; }
 std::uint32_t le32(const unsigned char* p) { return le16(p) | le16(p + 2) << 16; }
 
 void put32(QByteArray& out, std::uint32_t value) {

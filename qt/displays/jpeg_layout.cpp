@@ -57,18 +57,22 @@ std::uint64_t blocksUp(std::uint64_t samples) { return (samples + 7) / 8; }
 // The whole-picture buffer as the decoder lays it out: each component's blocks, rounded up to
 // whole units of its sampling factors.
 std::uint64_t wholePictureBytes(const Frame& frame) {
+  // The frame header gives sizes of 0 to 65535 and sampling factors of 1 to 15 (frameOf).
+  const auto wide = [](int value) { return static_cast<std::uint64_t>(value); };
   int maxHorizontal = 1, maxVertical = 1;
   for (const Component& c : frame.components) {
     maxHorizontal = std::max(maxHorizontal, c.horizontal);
     maxVertical = std::max(maxVertical, c.vertical);
   }
+  const std::uint64_t width = wide(frame.width), height = wide(frame.height);
+  const std::uint64_t mostAcross = wide(maxHorizontal), mostDown = wide(maxVertical);
   std::uint64_t bytes = 0;
   for (const Component& c : frame.components) {
-    const std::uint64_t across =
-        blocksUp((std::uint64_t(frame.width) * c.horizontal + maxHorizontal - 1) / maxHorizontal);
-    const std::uint64_t down = blocksUp((std::uint64_t(frame.height) * c.vertical + maxVertical - 1) / maxVertical);
-    const std::uint64_t roundedAcross = (across + c.horizontal - 1) / c.horizontal * c.horizontal;
-    const std::uint64_t roundedDown = (down + c.vertical - 1) / c.vertical * c.vertical;
+    const std::uint64_t horizontal = wide(c.horizontal), vertical = wide(c.vertical);
+    const std::uint64_t across = blocksUp((width * horizontal + mostAcross - 1) / mostAcross);
+    const std::uint64_t down = blocksUp((height * vertical + mostDown - 1) / mostDown);
+    const std::uint64_t roundedAcross = (across + horizontal - 1) / horizontal * horizontal;
+    const std::uint64_t roundedDown = (down + vertical - 1) / vertical * vertical;
     bytes += roundedAcross * roundedDown * kBytesPerBlock;
   }
   return bytes;

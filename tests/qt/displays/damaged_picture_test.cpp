@@ -41,7 +41,7 @@ void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; 
 
 BmpBytes CutMidRow(int bits, const std::function<void(BmpLayout&)>& lie) {
   BmpBytes rows = packRows(300, 4, bits, bits == 24 ? gradient : PaletteIndex);
-  rows.resize(rows.size() - 100);
+  rows.erase(rows.end() - 100, rows.end());  // 300 x 4 pixels are always more than 100 bytes
   return bmp(300, 200, static_cast<std::uint16_t>(bits), rows, lie);
 }
 
