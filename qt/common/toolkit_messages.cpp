@@ -15,6 +15,9 @@ bool inCategory(const QMessageLogContext& context, const char* category) {
 
 bool isHarmless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtWarningMsg) return false;
+  // A damaged extra of a PNG file that the decoder passes by; a picture that cannot be read
+  // fails with its own message.
+  if (inCategory(context, "qt.gui.imageio") && message.startsWith(QLatin1String("libpng warning: "))) return true;
   return inCategory(context, "default") && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
          message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "));
 }
