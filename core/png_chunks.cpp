@@ -90,4 +90,16 @@ std::string joinedPieces(const std::string& content, const std::vector<FilePiece
   return joined;
 }
 
+std::string bytesToDecode(std::string content) {
+  const ReadAt read = [&content](std::uint64_t at, char* into, std::size_t bytes) {
+    if (at >= content.size()) return std::size_t{0};
+    const std::size_t got = std::min(bytes, content.size() - static_cast<std::size_t>(at));
+    std::memcpy(into, content.data() + at, got);
+    return got;
+  };
+  const std::vector<FilePiece> pieces = pngPiecesToDecode(0, content.size(), read);
+  if (pieces.size() == 1 && pieces.front().length == content.size()) return content;
+  return joinedPieces(content, pieces);
+}
+
 }  // namespace vorl

@@ -37,4 +37,8 @@ std::vector<FilePiece> pngPiecesToDecode(std::uint64_t start, std::uint64_t leng
 // The bytes of the pieces, in order, from the content of a whole file.
 std::string joinedPieces(const std::string& content, const std::vector<FilePiece>& pieces);
 
+// What of a whole file held in memory a decoder is given: for a PNG file its pieces joined,
+// anything else as it is.
+std::string bytesToDecode(std::string content);
+
 }  // namespace vorl

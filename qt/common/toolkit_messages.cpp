@@ -14,10 +14,12 @@ bool inCategory(const QMessageLogContext& context, const char* category) {
 }
 
 bool isHarmless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // A damaged extra of a PNG file that the decoder passes by (the toolkit passes them on as
+  // information); a picture that cannot be read fails with its own message.
+  if ((type == QtInfoMsg || type == QtWarningMsg) && inCategory(context, "qt.gui.imageio") &&
+      message.startsWith(QLatin1String("libpng warning: ")))
+    return true;
   if (type != QtWarningMsg) return false;
-  // A damaged extra of a PNG file that the decoder passes by; a picture that cannot be read
-  // fails with its own message.
-  if (inCategory(context, "qt.gui.imageio") && message.startsWith(QLatin1String("libpng warning: "))) return true;
   return inCategory(context, "default") && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
          message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "));
 }

@@ -87,5 +87,13 @@ TEST(PngPieces, AnythingElseIsTheWholeStretch) {
             kSignature + Chunk("IHDR", 13) + Chunk("IEND", 0));
 }
 
+TEST(PngPieces, AFileInMemoryIsDecodedWithoutItsText) {
+  const std::string picture = kSignature + Chunk("IHDR", 13) + Chunk("IDAT", 20) + Chunk("IEND", 0);
+  EXPECT_EQ(bytesToDecode(kSignature + Chunk("IHDR", 13) + Chunk("tEXt", 1000) + Chunk("IDAT", 20) + Chunk("IEND", 0)),
+            picture);
+  EXPECT_EQ(bytesToDecode(picture), picture);
+  EXPECT_EQ(bytesToDecode("BM" + std::string(100, 'b')), "BM" + std::string(100, 'b'));
+}
+
 }  // namespace
 }  // namespace vorl

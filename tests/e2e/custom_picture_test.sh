@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The custom picture display: shown at its natural size, cut at the box, black beyond a smaller
 # picture, in the formats people pick (bitmaps, a GIF's first frame, a photo larger than the
-# whole-picture decode limit); a picture that cannot be loaded resets the settings; a settings
+# whole-picture decode limit, PNG files with huge or damaged extras); a picture that cannot be
+# loaded resets the settings; a settings
 # folder that cannot be made ends with an error box.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
@@ -67,6 +68,46 @@ shows_picture "GIF, its first frame" "$E2E_TMP/frames.gif" "378 215"
 /usr/bin/convert -size 6000x4000 xc:'rgb(0,0,255)' -fill 'rgb(255,0,0)' -draw 'rectangle 0,0 15,15' \
   -quality 95 "$E2E_TMP/photo.jpg"
 shows_picture "24-megapixel JPEG" "$E2E_TMP/photo.jpg" "378 215" near
+
+# PNG files a hostile user would pick, with the process's memory bounded at 400 MB of address
+# space: a 60 MB text chunk (63 MB file) and a damaged ancillary chunk. Neither is read into
+# memory; the picture shows, nothing is printed and the settings stay byte for byte.
+png_with() {
+  python3 - "$@" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data, crc=None):
+    crc = zlib.crc32(kind + data) if crc is None else crc
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc & 0xFFFFFFFF)
+path, extra = sys.argv[1], sys.argv[2]
+width, height = 500, 300
+rows = b"".join(b"\0" + (b"\xff\0\0" * 10 + b"\0\0\xff" * (width - 10) if y < 10 else b"\0\0\xff" * width)
+                for y in range(height))
+extras = {"text": chunk(b"tEXt", b"Comment\0" + b"A" * (60 * 1024 * 1024)),
+          "damaged": chunk(b"gAMA", struct.pack(">I", 45455), crc=0)}[extra]
+with open(path, "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+              extras + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PY
+}
+for extra in text damaged; do
+  png_with "$E2E_TMP/$extra.png" "$extra"
+  e2e_new_settings
+  e2e_write_settings 4 "$E2E_TMP/$extra.png"
+  before=$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")
+  e2e_park_pointer
+  (ulimit -v 400000 && exec "$VORL_BIN" /s) >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+  VORL_PID=$!
+  e2e_wait_window >/dev/null || e2e_fail "PNG with a $extra chunk: window"
+  shows_box() { [ "$(e2e_content_box "$1" | cut -d' ' -f1,2)" = "378 215" ]; }
+  e2e_check "PNG with a $extra chunk, memory bounded: the picture shows" \
+    e2e_shot_until 10 "$E2E_TMP/$extra-shot.png" shows_box
+  e2e_expect_exit "PNG with a $extra chunk: the run goes on" running 1
+  e2e_equal "PNG with a $extra chunk: the settings are left byte for byte" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" \
+    "$before"
+  xdotool key a
+  e2e_expect_exit "PNG with a $extra chunk: a typed key ends the run" 0 5
+  e2e_expect_quiet "PNG with a $extra chunk: the run prints nothing"
+done
 
 # A missing picture: the defaults are written, and the clock they bring shows in the box's place.
 e2e_new_settings
