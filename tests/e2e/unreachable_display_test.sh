@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A display named but not reachable: /s and /c say so in one line that names it and end with
 # status 1, with no core dump. The check follows the toolkit's own choice: a reachable display
-# after an unreachable one, or the offscreen platform, still runs.
+# after an unreachable one, or the offscreen platform, still runs. A Wayland socket that takes
+# the connection and never answers (stopped, another program's, garbage) is named within the
+# 3 s wait, then passed by for a working X display; with no runtime folder a run that works says
+# nothing.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 
 # A dead X socket (its server gone, the socket left behind) on a display number no test uses,
@@ -99,19 +102,6 @@ for kind in silent closing garbage; do
     WAYLAND_DISPLAY="$E2E_TMP/wayland-$kind"
   e2e_check "a $kind Wayland socket: both runs ended within the wait" test $((SECONDS - started)) -le 9
 done
-
-# expect_running LABEL VARIABLE=VALUE...: the saver starts and runs.
-expect_running() {
-  local label=$1
-  shift
-  e2e_new_settings
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" XDG_RUNTIME_DIR="$E2E_TMP" "$VORL_BIN" /s \
-    >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-  VORL_PID=$!
-  e2e_expect_exit "$label: the saver runs" running 2
-  e2e_check "$label: it says nothing of connecting" sh -c "! grep -q 'cannot connect' '$E2E_TMP/stderr'"
-  vorl_stop_program
-}
 
 # expect_on_x LABEL SOCKET: a Wayland display that does not answer before a working X display:
 # the line that names it, then the saver on the X display.
