@@ -181,10 +181,10 @@ void SaverSession::moveTo(Running& running, PixelPoint at) {
 }
 
 void SaverSession::motionTick() {
-  guarded([&] { step(); });
+  guarded([&] { stepMotion(); });
 }
 
-void SaverSession::step() {
+void SaverSession::stepMotion() {
   // The range is the primary screen's, in twips, read anew on every step, and across it the
   // widest shown display stays on that screen.
   const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
@@ -200,10 +200,10 @@ void SaverSession::step() {
 }
 
 void SaverSession::displayTick(DisplayKind kind) {
-  guarded([&] { tick(kind); });
+  guarded([&] { tickDisplay(kind); });
 }
 
-void SaverSession::tick(DisplayKind kind) {
+void SaverSession::tickDisplay(DisplayKind kind) {
   Running* running = find(kind);
   if (!running) return;
   if (drawsCustomPicture(displayRow(kind)) && picturePending_) {

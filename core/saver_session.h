@@ -125,8 +125,8 @@ class SaverSession {
   void fail(const std::string& why);
   void showChoice(const SaverChoice& choice, bool trapped);
   void fallBack();
-  void step();
-  void tick(DisplayKind kind);
+  void stepMotion();
+  void tickDisplay(DisplayKind kind);
   void takePicture(int request, const PictureLoad& result);
   void removePictureBox();
   void pictureLate();

@@ -93,7 +93,7 @@ void QtSaverView::cover(const DesktopLayout& layout) {
   if (!drift) return;
   // Its window, which holds the displays, lies above every other black window, so that a
   // monitor mirroring the primary one or overlapping it never hides them.
-  drift->raise();
+  if (windows_.size() > 1) drift->raise();
   if (first) drift->takeKeyboard();
 }
 
