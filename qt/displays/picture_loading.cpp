@@ -23,7 +23,6 @@ void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
     } catch (const std::bad_alloc&) {
       // Whatever the file holds, a picture too large for the memory left is one that cannot be
       // loaded, never the end of the program.
-      picture = QImage();
       failure = "Cannot load the picture " + path + ": there is not enough memory for it";
     }
     // The application outlives every load; the receiver may not, and is asked on its own thread.
