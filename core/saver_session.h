@@ -17,11 +17,12 @@
 #include "core/motion.h"
 #include "core/pointer_test.h"
 #include "core/random_source.h"
-#include "core/saver_start.h"
 #include "core/settings_file.h"
 #include "core/time_of_day.h"
 
 namespace vorl {
+
+struct SaverChoice;
 
 // Saver coordinates: device pixels, (0, 0) at the top-left corner of the area the saver covers
 // (DesktopLayout::cover). Positions of displays, of the pointer and of clicks are all in them.
