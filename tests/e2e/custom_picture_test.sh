@@ -2,10 +2,13 @@
 # The custom picture display: shown at its natural size, cut at the box, black beyond a smaller
 # picture, in the formats people pick (bitmaps, a GIF's first frame, a photo larger than the
 # whole-picture decode limit, PNG files with huge or damaged extras); a picture that cannot be
-# loaded resets the settings; a settings
+# loaded, also one whose decode finds no memory, resets the settings; a settings
 # folder that cannot be made ends with an error box.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
+
+holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
+shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
 
 # Whether two colours "R G B" differ by at most a JPEG's rounding in each channel.
 near() {
@@ -109,6 +112,47 @@ for extra in text damaged; do
   e2e_expect_quiet "PNG with a $extra chunk: the run prints nothing"
 done
 
+# A PNG whose small file decodes to 64 MB (4096 x 4096, the decode bound), with the address
+# space bounded 40 MB above what a run with a small picture takes: the decode cannot get its
+# memory, the picture is one that cannot be loaded (defaults, the clock), and the run goes on;
+# the small picture still shows under the same bound.
+python3 - "$E2E_TMP/small.png" 20 "$E2E_TMP/bomb.png" 4096 <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+for path, side in ((sys.argv[1], int(sys.argv[2])), (sys.argv[3], int(sys.argv[4]))):
+    packer = zlib.compressobj(9)
+    data = b"".join(packer.compress(b"\0" + b"\x40" * (3 * side)) for _ in range(side)) + packer.flush()
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)) +
+                  chunk(b"IDAT", data) + chunk(b"IEND", b""))
+PY
+# run_bounded PICTURE LIMIT-KB: a run with that picture and address-space bound (none: unlimited).
+run_bounded() {
+  e2e_new_settings
+  e2e_write_settings 4 "$1"
+  e2e_park_pointer
+  (ulimit -v "$2" && exec "$VORL_BIN" /s) >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+  VORL_PID=$!
+  e2e_wait_window >/dev/null
+}
+small_shown() { [ "$(e2e_content_box "$1" | cut -d' ' -f1,2)" = "20 20" ]; }
+run_bounded "$E2E_TMP/small.png" unlimited
+e2e_check "a small PNG shows" e2e_shot_until 5 "$E2E_TMP/small-shot.png" small_shown
+base=$(sed -n 's/^VmPeak:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$VORL_PID/status")
+vorl_stop_program
+limit=$((base + 40000))
+run_bounded "$E2E_TMP/small.png" "$limit"
+e2e_check "a small PNG shows under the bound ($limit kB)" e2e_shot_until 5 "$E2E_TMP/small-shot.png" small_shown
+vorl_stop_program
+run_bounded "$E2E_TMP/bomb.png" "$limit"
+expected=$(e2e_settings_hex 1 Myfile.bmp)
+e2e_check "a PNG decoding to 64 MB under the bound: the defaults are written" vorl_wait_until 5 holds_defaults
+e2e_check "the clock shows" e2e_shot_until 5 "$E2E_TMP/bomb-shot.png" shows_clock
+e2e_expect_exit "the run goes on" running 1
+xdotool key a
+e2e_expect_exit "a typed key ends it" 0 5
+
 # A missing picture: the defaults are written, and the clock they bring shows in the box's place.
 e2e_new_settings
 e2e_write_settings 4 "Myfile.bmp"
@@ -117,9 +161,7 @@ e2e_park_pointer
 VORL_PID=$!
 e2e_wait_window >/dev/null
 expected=$(e2e_settings_hex 1 Myfile.bmp)
-holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
 e2e_check "missing picture: the defaults are written" vorl_wait_until 5 holds_defaults
-shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
 e2e_check "missing picture: the clock shows" e2e_shot_until 5 "$E2E_TMP/missing.png" shows_clock
 vorl_stop_program
 
