@@ -23,6 +23,7 @@
 #include "core/failure.h"
 #include "qt/displays/picture_loader.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/png_chunk.h"
 
 namespace {
 
@@ -58,21 +59,6 @@ bool WriteJpeg(const QImage& picture, const std::filesystem::path& path, bool pr
 std::uint8_t GifIndex(int x, int y) { return static_cast<std::uint8_t>((x / 8 + y / 8) % 4); }
 std::uint8_t GifSecond(int, int) { return 1; }
 
-// The standard check sum of a PNG chunk over its type and data.
-std::uint32_t Crc32(const std::string& bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : bytes) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string BigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
 // The PNG file with a text chunk of the size after its header, as a hostile file may carry.
 bool WriteWithText(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t textBytes) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
@@ -81,11 +67,9 @@ bool WriteWithText(const std::filesystem::path& from, const std::filesystem::pat
   char buffer[65536];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) png.append(buffer, n);
   std::fclose(in);
-  constexpr std::size_t kAfterHeader = 8 + 25;  // the signature and the header chunk
-  if (png.size() < kAfterHeader) return false;
-  const std::string body = "tEXtComment" + std::string(1, '\0') + std::string(textBytes, 'A');
-  const std::string chunk = BigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + BigEndian(Crc32(body));
-  png.insert(kAfterHeader, chunk);
+  if (png.size() < vorl::testing::kPngAfterHeader) return false;
+  png.insert(vorl::testing::kPngAfterHeader,
+             vorl::testing::pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(textBytes, 'A')));
   std::FILE* out = std::fopen(to.c_str(), "wb");
   const bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
   if (out) std::fclose(out);

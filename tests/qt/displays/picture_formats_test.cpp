@@ -9,6 +9,7 @@
 
 #include "tests/qt/displays/picture_loader_fixture.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/png_chunk.h"
 
 namespace vorl {
 namespace {
@@ -22,6 +23,7 @@ using testing::kBox;
 using testing::kPalette;
 using testing::Noise;
 using testing::packRows;
+using testing::pngChunk;
 using testing::PaletteIndex;
 using testing::PictureLoaderTest;
 using testing::writeGif;
@@ -184,24 +186,6 @@ BmpBytes Png(const QImage& picture) {
   return BmpBytes(bytes.begin(), bytes.end());
 }
 
-std::uint32_t Crc32(const std::string& bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : bytes) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string BigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
-std::string PngChunk(const std::string& type, const std::string& data) {
-  return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
-}
-
 // The PNG file with the extra chunk after each of its chunks but the last (the toolkit writes
 // the image data in many chunks, so the extras fall between them too: a file a decoder takes only
 // once they are left out).
@@ -228,23 +212,23 @@ TEST_F(PictureFormats, APngsTextAndOutsizedExtrasAreLeftOutAndItsPictureShows) {
   const BmpBytes png = Png(picture);
   ASSERT_GT(png.size(), 64u * 1024) << "past the part read first";
   const QImage expected = picture.copy(QRect(QPoint(0, 0), kBox));
-  for (const std::string& extra : {PngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(3'000'000, 'A')),
-                                   PngChunk("zTXt", "Comment" + std::string(2, '\0') + "garbage"),
-                                   PngChunk("vaRy", std::string(300 * 1024, 'v'))}) {  // over the budget alone
+  for (const std::string& extra : {pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(3'000'000, 'A')),
+                                   pngChunk("zTXt", "Comment" + std::string(2, '\0') + "garbage"),
+                                   pngChunk("vaRy", std::string(300 * 1024, 'v'))}) {  // over the budget alone
     const std::optional<QImage> shown = LoadTwice(Write(WithAfterEachChunk(png, extra)));
     ASSERT_TRUE(shown) << "refused with " << extra.substr(4, 4);
     EXPECT_TRUE(*shown == expected) << extra.substr(4, 4);
   }
   // Many small extras before the image data, more than the budget holds: those past it go.
   std::string many;
-  for (int i = 0; i < 40; ++i) many += PngChunk("smAl", std::string(10'000, 's'));
+  for (int i = 0; i < 40; ++i) many += pngChunk("smAl", std::string(10'000, 's'));
   BmpBytes crowded = png;
-  crowded.insert(crowded.begin() + 8 + 25, many.begin(), many.end());  // after the header chunk
+  crowded.insert(crowded.begin() + testing::kPngAfterHeader, many.begin(), many.end());
   const std::optional<QImage> shown = LoadTwice(Write(crowded));
   ASSERT_TRUE(shown) << "refused with many small extras";
   EXPECT_TRUE(*shown == expected);
   // Inside an icon the same.
-  const std::optional<QImage> inIcon = LoadTwice(Write(iconOf(WithAfterEachChunk(png, PngChunk("tEXt", "x")), true)));
+  const std::optional<QImage> inIcon = LoadTwice(Write(iconOf(WithAfterEachChunk(png, pngChunk("tEXt", "x")), true)));
   ASSERT_TRUE(inIcon) << "refused inside an icon";
   EXPECT_TRUE(*inIcon == expected);
 }
