@@ -21,12 +21,13 @@ class FixedRandom final : public vorl::RandomSource {
 // A 1920 x 1080 screen is 28800 x 16200 twips (15 twips to the pixel).
 constexpr float kScreenHeightTwips = 1080 * 15;
 constexpr float kScreenWidthTwips = 1920 * 15;
+constexpr float kDisplayWidthTwips = 2610;  // the clock face
 
 void BM_MotionTick(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, random);
+    vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, kDisplayWidthTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }
@@ -37,7 +38,7 @@ void BM_MotionSecond(benchmark::State& state) {
   FixedRandom random;
   vorl::MotionState motion;
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, random);
+    for (int i = 0; i < 100; ++i) vorl::motionTick(motion, kScreenHeightTwips, kScreenWidthTwips, kDisplayWidthTwips, random);
     benchmark::DoNotOptimize(motion);
   }
 }

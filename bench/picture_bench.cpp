@@ -16,12 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/failure.h"
 #include "qt/displays/picture_loader.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/png_chunk.h"
 
 namespace {
 
@@ -57,13 +59,31 @@ bool WriteJpeg(const QImage& picture, const std::filesystem::path& path, bool pr
 std::uint8_t GifIndex(int x, int y) { return static_cast<std::uint8_t>((x / 8 + y / 8) % 4); }
 std::uint8_t GifSecond(int, int) { return 1; }
 
+// The PNG file with a text chunk of the size after its header, as a hostile file may carry.
+bool WriteWithText(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t textBytes) {
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return false;
+  std::string png;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) png.append(buffer, n);
+  std::fclose(in);
+  if (png.size() < vorl::testing::kPngAfterHeader) return false;
+  png.insert(vorl::testing::kPngAfterHeader,
+             vorl::testing::pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(textBytes, 'A')));
+  std::FILE* out = std::fopen(to.c_str(), "wb");
+  const bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  if (out) std::fclose(out);
+  return written;
+}
+
 int Make(const std::filesystem::path& folder) {
   const QImage photo = Photo(8660, 5773);  // 50 megapixels
   bool made = WriteJpeg(photo, folder / "photo50.jpg", false) && WriteJpeg(photo, folder / "photo50p.jpg", true) &&
               WriteJpeg(photo.copy(0, 0, 4100, 4100), folder / "photo17.jpg", false);
   const QImage screen = photo.copy(0, 0, 1920, 1080);
   made = made && screen.save(QString::fromStdString((folder / "screen.png").string()), "png") &&
-         screen.save(QString::fromStdString((folder / "screen.bmp").string()), "bmp");
+         screen.save(QString::fromStdString((folder / "screen.bmp").string()), "bmp") &&
+         WriteWithText(folder / "screen.png", folder / "text60.png", 60 * 1024 * 1024);
   const std::vector<std::uint8_t> gif = vorl::testing::writeGif(
       2000, 1500, {0x102030, 0xFF0000, 0x00FF00, 0x0000FF},
       {vorl::testing::wholeFrame(2000, 1500, GifIndex), vorl::testing::wholeFrame(2000, 1500, GifSecond)});
@@ -147,7 +167,7 @@ int main(int argc, char** argv) {
     folder = pattern;
   }
   std::filesystem::create_directories(folder);
-  if (!std::filesystem::exists(folder / "frames.gif") && Child({"--make", folder.string()}).peakMb <= 0) return 1;
+  if (!std::filesystem::exists(folder / "text60.png") && Child({"--make", folder.string()}).peakMb <= 0) return 1;
 
   const Subject subjects[] = {
       {"JPEG 8660 x 5773 (50 MP), one scan", "photo50.jpg"},
@@ -155,6 +175,7 @@ int main(int argc, char** argv) {
       {"JPEG 4100 x 4100 (17 MP), one scan", "photo17.jpg"},
       {"GIF 2000 x 1500, two frames", "frames.gif"},
       {"PNG 1920 x 1080", "screen.png"},
+      {"PNG 1920 x 1080 with a 60 MB text chunk", "text60.png"},
       {"BMP 1920 x 1080, 24 bits", "screen.bmp"},
   };
   std::vector<double> floors;

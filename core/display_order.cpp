@@ -77,4 +77,26 @@ std::string unreachableDisplaysMessage(const std::vector<DisplayToTry>& displays
   return message;
 }
 
+DisplayChoice chooseDisplay(const std::vector<DisplayToTry>& displays,
+                            const std::function<Reach(const DisplayToTry&)>& reach) {
+  std::vector<DisplayToTry> silent, absent;
+  for (const DisplayToTry& display : displays) {
+    switch (reach(display)) {
+      case Reach::Reached: {
+        if (silent.empty()) return {display, ""};
+        return {display, described(silent.front()) + " did not answer within " +
+                             std::to_string(kWaylandAnswerWait.count() / 1000) + " seconds; showing on " +
+                             described(display) + " instead"};
+      }
+      case Reach::Silent: silent.push_back(display); break;
+      case Reach::Absent: absent.push_back(display); break;
+    }
+  }
+  if (silent.empty()) return {std::nullopt, unreachableDisplaysMessage(displays)};
+  std::string message = described(silent.front()) + " did not answer within " +
+                        std::to_string(kWaylandAnswerWait.count() / 1000) + " seconds";
+  if (!absent.empty()) message += ", and " + unreachableDisplaysMessage(absent);
+  return {std::nullopt, message};
+}
+
 }  // namespace vorl

@@ -1,6 +1,7 @@
 // Which displays the Linux front end's toolkit tries to show on, and in which order, from the environment.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,5 +33,27 @@ std::optional<std::vector<DisplayToTry>> displaysInOrder(const Environment& envi
 // What to say when none of them can be reached, in one line: for example
 // `cannot connect to the X display ":1199"`.
 std::string unreachableDisplaysMessage(const std::vector<DisplayToTry>& displays);
+
+// How long a Wayland compositor has to answer the first request: a live one answers within
+// milliseconds, also while a session starts on a loaded machine, and the screen must not stay
+// in view for long when the socket belongs to a compositor that has stopped or to a program that
+// speaks no Wayland.
+inline constexpr std::chrono::milliseconds kWaylandAnswerWait{3000};
+
+enum class Reach {
+  Reached,  // it answered
+  Absent,   // nothing to connect to (no socket, no server, no runtime folder)
+  Silent,   // it took the connection but gave no answer within the wait, or no Wayland one
+};
+
+// Where a run shows: the first display that answers, with a line to say when a display before it
+// took the connection and never answered (the user named it and would otherwise wonder); or
+// none, with the line that says why.
+struct DisplayChoice {
+  std::optional<DisplayToTry> display;
+  std::string message;  // empty when there is nothing to say
+};
+DisplayChoice chooseDisplay(const std::vector<DisplayToTry>& displays,
+                            const std::function<Reach(const DisplayToTry&)>& reach);
 
 }  // namespace vorl

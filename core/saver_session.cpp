@@ -41,34 +41,50 @@ SaverSession::SaverSession(SaverView& view, SettingsFile& settings, const Clock&
 SaverSession::~SaverSession() = default;
 
 void SaverSession::start() {
-  try {
-    startPass(true);
-    return;
-  } catch (const SettingsError& error) {
-    // A file that another program holds locked is not damaged: writing the defaults over it
-    // once that program lets go would lose what it saved.
-    if (error.kind() == SettingsFailure::Locked) {
-      end_.withFailure(error.what());
-      return;
+  guarded([&] {
+    // Only the settings' read is trapped: a record that cannot be read brings the defaults. A
+    // failure of anything else (the view, memory) is not the file's and leaves it alone.
+    std::optional<SaverChoice> choice;
+    try {
+      choice = readSaverChoice(settings_);
+    } catch (const SettingsError& error) {
+      // A file that another program holds locked is not damaged: writing the defaults over it
+      // once that program lets go would lose what it saved.
+      if (error.kind() == SettingsFailure::Locked) throw;
+    } catch (const Failure&) {
+      // A record that cannot be read: the defaults below, before anything is shown.
     }
-  } catch (const Failure&) {
-    // A record that cannot be read: the defaults below, before anything is shown.
-  }
-  fallBack();
+    if (choice)
+      showChoice(*choice, true);
+    else
+      fallBack();
+  });
 }
 
 void SaverSession::fallBack() {
   // From here on nothing traps a failure: it ends the run with its message.
+  writeDefaults(settings_);
+  showChoice(readSaverChoice(settings_), false);
+}
+
+template <typename Step>
+void SaverSession::guarded(Step step) {
+  if (failed_) return;
   try {
-    writeDefaults(settings_);
-    startPass(false);
-  } catch (const Failure& failure) {
-    end_.withFailure(failure.what());
+    step();
+  } catch (const std::bad_alloc&) {
+    fail("There is not enough memory to go on");
+  } catch (const std::exception& failure) {
+    fail(failure.what());
   }
 }
 
-void SaverSession::startPass(bool trapped) {
-  const SaverChoice choice = readSaverChoice(settings_);
+void SaverSession::fail(const std::string& why) {
+  failed_ = true;
+  end_.withFailure(why);
+}
+
+void SaverSession::showChoice(const SaverChoice& choice, bool trapped) {
   if (!choice.display) return;  // a mode of no display: the screen stays black
   show(choice.display->kind);
   // The empty path is the empty picture: the box stays black and nothing fails.
@@ -129,12 +145,14 @@ PixelPoint SaverSession::displayPosition(DisplayKind kind) const {
 }
 
 void SaverSession::setScreens(const std::vector<PixelRect>& screens, std::size_t primary, double ratio) {
-  relayout(desktopLayout(screens, primary), ratio);
+  guarded([&] { relayout(desktopLayout(screens, primary), ratio); });
 }
 
 void SaverSession::setHostArea(PixelSize size, double ratio) {
-  relayout(desktopLayout({{0, 0, size.width, size.height}}, 0), ratio);
+  guarded([&] { relayout(desktopLayout({{0, 0, size.width, size.height}}, 0), ratio); });
 }
+
+void SaverSession::hostGone() { end_.quietly(); }
 
 void SaverSession::relayout(const std::optional<DesktopLayout>& layout, double ratio) {
   if (layout == layout_ && ratio == ratio_) return;
@@ -163,10 +181,18 @@ void SaverSession::moveTo(Running& running, PixelPoint at) {
 }
 
 void SaverSession::motionTick() {
-  // The range is the primary screen's, in twips, read anew on every step.
+  guarded([&] { stepMotion(); });
+}
+
+void SaverSession::stepMotion() {
+  // The range is the primary screen's, in twips, read anew on every step, and across it the
+  // widest shown display stays on that screen.
   const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
   const double width = layout_ ? pixelsToTwips(layout_->drift.width / ratio_) : 0;
-  vorl::motionTick(motion_, static_cast<float>(height), static_cast<float>(width), random_);
+  int displayWidth = 0;
+  for (const auto& running : running_) displayWidth = std::max(displayWidth, displayRow(running->kind).box.width);
+  vorl::motionTick(motion_, static_cast<float>(height), static_cast<float>(width), static_cast<float>(displayWidth),
+                   random_);
   moved_ = true;
   if (!layout_) return;
   for (const auto& running : running_)
@@ -174,11 +200,14 @@ void SaverSession::motionTick() {
 }
 
 void SaverSession::displayTick(DisplayKind kind) {
+  guarded([&] { tickDisplay(kind); });
+}
+
+void SaverSession::tickDisplay(DisplayKind kind) {
   Running* running = find(kind);
   if (!running) return;
   if (drawsCustomPicture(displayRow(kind)) && picturePending_) {
-    failPicture("Cannot load the picture " + picturePath_ + ": it did not load within " +
-                std::to_string(kPictureLoadDeadline.count() / 1000) + " seconds");
+    pictureLate();
     return;
   }
   const TimeOfDay now = clock_.now();
@@ -191,6 +220,10 @@ void SaverSession::displayTick(DisplayKind kind) {
 }
 
 void SaverSession::pictureLoaded(int request, const PictureLoad& result) {
+  guarded([&] { takePicture(request, result); });
+}
+
+void SaverSession::takePicture(int request, const PictureLoad& result) {
   if (!awaitsPicture(request)) return;
   picturePending_ = false;
   if (!result.size) {
@@ -204,15 +237,28 @@ void SaverSession::pictureLoaded(int request, const PictureLoad& result) {
   }
 }
 
-void SaverSession::failPicture(const std::string& why) {
+void SaverSession::removePictureBox() {
   picturePending_ = false;
-  // The failed box goes, so that the clock the defaults bring is seen.
   for (const DisplayRow& row : kDisplayTable)
     if (drawsCustomPicture(row)) remove(row.kind);
-  if (pictureTrapped_)
-    fallBack();
-  else
-    end_.withFailure(why);
+}
+
+void SaverSession::failPicture(const std::string& why) {
+  // The failed box goes, so that the clock the defaults bring is seen.
+  removePictureBox();
+  if (!pictureTrapped_) throw Failure(why);
+  fallBack();
+}
+
+void SaverSession::pictureLate() {
+  // The file and the choice may well be fine (a disk spinning up, a share waking): this run
+  // shows the defaults' display in the box's place and the settings stay as they are.
+  const std::string why = "Cannot load the picture " + picturePath_ + ": it did not load within " +
+                          std::to_string(kPictureLoadDeadline.count() / 1000) + " seconds";
+  removePictureBox();
+  if (!pictureTrapped_) throw Failure(why);
+  const DisplayRow* fallback = displayForModeCode(kDefaultMode);
+  if (fallback) show(fallback->kind);
 }
 
 bool SaverSession::overShownDisplay(PixelPoint at) const {

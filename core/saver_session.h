@@ -22,6 +22,8 @@
 
 namespace vorl {
 
+struct SaverChoice;
+
 // Saver coordinates: device pixels, (0, 0) at the top-left corner of the area the saver covers
 // (DesktopLayout::cover). Positions of displays, of the pointer and of clicks are all in them.
 
@@ -75,7 +77,10 @@ class SaverSession {
   SaverSession& operator=(const SaverSession&) = delete;
 
   // Reads the settings and shows the chosen display; when they cannot be read, writes the
-  // defaults and starts over once. A failure of that second try ends the run with its message.
+  // defaults and starts over once. A failure of that second try, and any failure that is not the
+  // settings' (of the view, of memory), ends the run with its message and leaves the file as it
+  // was. So does a failure of the view in any later call: every call below that reaches the view
+  // ends the run through RunEnd::withFailure, and after it does nothing.
   void start();
 
   // The screens, in device pixels of the desktop, the primary one's index, and the device
@@ -83,6 +88,8 @@ class SaverSession {
   void setScreens(const std::vector<PixelRect>& screens, std::size_t primary, double ratio);
   // A host window (a screen-saver daemon's, or a preview's) of the size: the one area covered.
   void setHostArea(PixelSize size, double ratio);
+  // That host window has been destroyed: the run ends quietly.
+  void hostGone();
 
   // Every 10 ms: one step of the motion, applied to the shown displays.
   void motionTick();
@@ -91,7 +98,9 @@ class SaverSession {
   // Whether the load of that request is still waited for: not replaced by a later one, and not
   // past its deadline. A view keeps the picture of no other load.
   bool awaitsPicture(int request) const { return picturePending_ && request == pictureRequest_; }
-  // The answer to a load; one that is not waited for is ignored.
+  // The answer to a load; one that is not waited for is ignored. A load that fails brings the
+  // defaults, as a damaged record does; one that is not back by its deadline shows the defaults'
+  // display for this run and leaves the settings alone.
   void pictureLoaded(int request, const PictureLoad& result);
 
   // Input in saver coordinates. Over a shown display it is the display's, and ignored.
@@ -112,8 +121,16 @@ class SaverSession {
  private:
   struct Running;
 
-  void startPass(bool trapped);
+  template <typename Step>
+  void guarded(Step step);
+  void fail(const std::string& why);
+  void showChoice(const SaverChoice& choice, bool trapped);
   void fallBack();
+  void stepMotion();
+  void tickDisplay(DisplayKind kind);
+  void takePicture(int request, const PictureLoad& result);
+  void removePictureBox();
+  void pictureLate();
   void show(DisplayKind kind);
   void remove(DisplayKind kind);
   void place(Running& running);
@@ -144,6 +161,7 @@ class SaverSession {
   int pictureRequest_ = 0;       // the number of the last load asked for
   bool picturePending_ = false;  // that load has not come back yet
   bool pictureTrapped_ = false;  // it belongs to the first pass, whose failure falls back
+  bool failed_ = false;          // the run has ended with a failure
 };
 
 }  // namespace vorl

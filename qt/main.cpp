@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/command_line.h"
@@ -42,9 +43,14 @@ int main(int argc, char** argv) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
     return 1;
   }
-  if (const auto unreachable = vorl::unreachableDisplay()) {
-    std::fprintf(stderr, "vorl: %s\n", unreachable->c_str());
-    return 1;
+  if (const std::optional<vorl::DisplayChoice> choice = vorl::reachableDisplay()) {
+    if (!choice->message.empty()) std::fprintf(stderr, "vorl: %s\n", choice->message.c_str());
+    if (!choice->display) return 1;
+    // A Wayland display named but not answering is passed by for the X display; the toolkit is
+    // told, so that it does not try the other itself.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (choice->display->system == vorl::WindowSystem::X11 && !platform.startsWith("xcb"))
+      qputenv("QT_QPA_PLATFORM", "xcb");
   }
 
   // Qt's own event dispatcher wakes for the 10 ms motion timer at a fraction of the cost of

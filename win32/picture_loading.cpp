@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/picture_file.h"
+#include "core/png_chunks.h"
 
 namespace vorl {
 namespace {
@@ -92,7 +93,8 @@ PixelImage decode(const std::string& bytes, const std::string& path, PixelSize v
 
 PixelImage loadPicture(const std::string& path, PixelSize visible) {
   if (path.empty()) return {};
-  return decode(readPictureFile(path), path, visible);
+  // A PNG file's text and outsized extras are left out before the decoder sees the file.
+  return decode(bytesToDecode(readPictureFile(path)), path, visible);
 }
 
 void loadPictureAway(HWND window, UINT message, int request, const std::string& path, PixelSize visible) {

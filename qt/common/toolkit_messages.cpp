@@ -14,6 +14,11 @@ bool inCategory(const QMessageLogContext& context, const char* category) {
 }
 
 bool isHarmless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // A damaged extra of a PNG file that the decoder passes by (the toolkit passes them on as
+  // information); a picture that cannot be read at all is refused with its own reason.
+  if ((type == QtInfoMsg || type == QtWarningMsg) && inCategory(context, "qt.gui.imageio") &&
+      message.startsWith(QLatin1String("libpng warning: ")))
+    return true;
   if (type != QtWarningMsg) return false;
   return inCategory(context, "default") && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
          message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "));

@@ -6,6 +6,7 @@
 
 #include "core/failure.h"
 #include "core/picture_file.h"
+#include "core/png_chunks.h"
 #include "qt/displays/icon_picture.h"
 #include "qt/displays/jpeg_layout.h"
 #include "qt/displays/picture_file_device.h"
@@ -17,12 +18,14 @@ constexpr QRgb kBlack = 0xFF000000;
 
 [[noreturn]] void refuse(const std::string& path, const QString& reason) { refusePicture(path, reason.toStdString()); }
 
-// The picture file, the bytes of it that every decode reads, and the first of them.
+// The picture file, the bytes of it that every decode reads, the pieces of them a decoder is
+// given, and the first of them.
 struct Source {
   platform::File& file;
   PictureBytes bytes;
   const std::string& path;
   QByteArray head;
+  std::vector<FilePiece> pieces;
 };
 
 // The toolkit finds a file's format under one lock for every picture the program loads, and
@@ -37,14 +40,31 @@ Source sourceOf(platform::File& file, const PictureBytes& bytes, const std::stri
   const std::size_t got = file.readAt(bytes.start, head.data(), static_cast<std::size_t>(head.size()), error);
   if (error) refusePicture(path, error.reason);
   head.truncate(static_cast<qsizetype>(got));
-  return Source{file, bytes, path, std::move(head)};
+  // A PNG file's text and outsized extras are never read: the decoder would hold each in memory
+  // whole, and a file may claim as much as its size.
+  const ReadAt read = [&](std::uint64_t at, char* into, std::size_t wanted) -> std::size_t {
+    const std::uint64_t headEnd = bytes.start + static_cast<std::uint64_t>(head.size());
+    if (at >= bytes.start && at + wanted <= headEnd) {
+      std::memcpy(into, head.constData() + (at - bytes.start), wanted);
+      return wanted;
+    }
+    platform::FileError failed;
+    const std::size_t read = file.readAt(at, into, wanted, failed);
+    if (failed) refusePicture(path, failed.reason);
+    return read;
+  };
+  std::vector<FilePiece> pieces =
+      bytes.front.isEmpty() ? pngPiecesToDecode(bytes.start, bytes.length, read)
+                            : std::vector<FilePiece>{{bytes.start, bytes.length}};
+  return Source{file, bytes, path, std::move(head), std::move(pieces)};
 }
 
 // A reader on the source's bytes followed by tailBytes of fill.
 class Reading {
  public:
   Reading(const Source& source, qint64 tailBytes = 0, char fill = 0)
-      : device_(source.file, source.bytes, source.head, tailBytes, fill, static_cast<qint64>(kMaxPictureFileBytes)) {
+      : device_(source.file, source.bytes.front, source.pieces, source.bytes.start, source.head, tailBytes, fill,
+                static_cast<qint64>(kMaxPictureFileBytes)) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     reader_.setDevice(&device_);
   }

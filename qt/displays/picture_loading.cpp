@@ -20,6 +20,10 @@ void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
       picture = loadPicture(path, visible);
     } catch (const Failure& error) {
       failure = error.what();
+    } catch (const std::bad_alloc&) {
+      // Whatever the file holds, a picture too large for the memory left is one that cannot be
+      // loaded, never the end of the program.
+      failure = "Cannot load the picture " + path + ": there is not enough memory for it";
     }
     // The application outlives every load; the receiver may not, and is asked on its own thread.
     QMetaObject::invokeMethod(

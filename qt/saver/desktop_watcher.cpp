@@ -10,7 +10,7 @@ namespace vorl {
 namespace {
 
 constexpr int kScreenCheckMs = 250;
-constexpr int kHostSizeCheckMs = 500;
+constexpr int kHostCheckMs = 250;
 
 double primaryRatio() {
   const QScreen* primary = QGuiApplication::primaryScreen();
@@ -39,10 +39,12 @@ void DesktopWatcher::watchScreens(std::function<void(const ScreenSet&)> changed)
   followScreens();
 }
 
-void DesktopWatcher::watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed) {
+void DesktopWatcher::watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed,
+                               std::function<void()> gone) {
   host_ = window;
   hostChanged_ = std::move(changed);
-  poll_.setInterval(kHostSizeCheckMs);
+  hostGone_ = std::move(gone);
+  poll_.setInterval(kHostCheckMs);
   connect(&poll_, &QTimer::timeout, this, &DesktopWatcher::followHost);
   poll_.start();
   followHost();
@@ -57,7 +59,14 @@ void DesktopWatcher::followScreens() {
 
 void DesktopWatcher::followHost() {
   const QSize device = windowSize(host_);
-  if (device.isEmpty()) return;
+  if (device.isEmpty()) {
+    // The daemon or the settings program that made it has let it go: nothing is left to draw in.
+    if (windowGone(host_)) {
+      poll_.stop();
+      hostGone_();
+    }
+    return;
+  }
   const PixelSize size{device.width(), device.height()};
   if (hostSize_ == size) return;
   hostSize_ = size;

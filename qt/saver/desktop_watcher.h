@@ -21,8 +21,9 @@ class DesktopWatcher final : public QObject {
   // monitor defined by a client changes with no notice to other clients.
   void watchScreens(std::function<void(const ScreenSet&)> changed);
   // Calls changed with the size of a window made by someone else, by its X id, in device pixels,
-  // and the screen's ratio, asked for twice a second; nothing while the window has no size.
-  void watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed);
+  // and the screen's ratio, asked for four times a second; nothing while the window has no size.
+  // Calls gone once the window has been destroyed.
+  void watchHost(std::uint32_t window, std::function<void(PixelSize, double)> changed, std::function<void()> gone);
 
  private:
   void followScreens();
@@ -30,6 +31,7 @@ class DesktopWatcher final : public QObject {
 
   std::function<void(const ScreenSet&)> screensChanged_;
   std::function<void(PixelSize, double)> hostChanged_;
+  std::function<void()> hostGone_;
   std::optional<ScreenSet> screens_;
   std::optional<PixelSize> hostSize_;
   std::uint32_t host_ = 0;

@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 
-#include "core/failure.h"
-#include "qt/common/failure_box.h"
 #include "qt/displays/display_surface.h"
 #include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
@@ -51,7 +49,9 @@ bool QtSaverView::drawInto(std::uint32_t hostWindow) {
   hostHolder_ = std::make_unique<QWidget>();
   paintBlack(host_);
   holdOffServerBlanking(this);
-  watcher_.watchHost(host_, [this](PixelSize size, double ratio) { session_->setHostArea(size, ratio); });
+  watcher_.watchHost(
+      host_, [this](PixelSize size, double ratio) { session_->setHostArea(size, ratio); },
+      [this] { session_->hostGone(); });
   return true;
 }
 
@@ -89,7 +89,12 @@ void QtSaverView::cover(const DesktopLayout& layout) {
   // The displays drift on the primary screen, whose window may be another one now.
   for (auto& [kind, shown] : shown_)
     if (shown->window != driftWindow()) placeSurface(kind, *shown);
-  if (first && driftWindow()) driftWindow()->takeKeyboard();
+  CoverWindow* drift = driftWindow();
+  if (!drift) return;
+  // Its window, which holds the displays, lies above every other black window, so that a
+  // monitor mirroring the primary one or overlapping it never hides them.
+  if (windows_.size() > 1) drift->raise();
+  if (first) drift->takeKeyboard();
 }
 
 CoverWindow* QtSaverView::driftWindow() const {
@@ -141,11 +146,8 @@ void QtSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const Dra
                               std::optional<int> repeatKey) {
   const auto found = shown_.find(kind);
   if (found == shown_.end() || !found->second->surface) return;
-  try {
-    found->second->surface->draw(area, list, repeatKey);
-  } catch (const Failure& failure) {
-    reportFailureAndEnd(failure.what());
-  }
+  // A failure goes back to the session, which ends the run with it.
+  found->second->surface->draw(area, list, repeatKey);
 }
 
 void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }

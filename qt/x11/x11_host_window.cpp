@@ -24,4 +24,15 @@ QSize windowSize(std::uint32_t window) {
   return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
+bool windowGone(std::uint32_t window) {
+  xcb_connection_t* c = x11Connection();
+  if (!c) return false;
+  xcb_generic_error_t* error = nullptr;
+  const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error));
+  const bool gone = error && error->error_code == XCB_WINDOW;
+  std::free(error);
+  return gone;
+}
+
 }  // namespace vorl

@@ -70,5 +70,63 @@ TEST(UnreachableDisplaysMessage, NamesEveryDisplayTriedInOneLine) {
             "cannot connect to the X display (DISPLAY names none)");
 }
 
+struct ChoiceCase {
+  const char* name;
+  std::vector<DisplayToTry> displays;
+  std::vector<Reach> reach;  // one for each display, in order
+  std::optional<DisplayToTry> shown;
+  std::string message;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplayChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(DisplayChoiceTest, ShowsOnTheFirstThatAnswersAndSaysWhenOneTookTheConnectionInSilence) {
+  const ChoiceCase& c = GetParam();
+  std::size_t asked = 0;
+  const DisplayChoice choice = chooseDisplay(c.displays, [&](const DisplayToTry& display) {
+    EXPECT_EQ(display, c.displays[asked]) << "asked in order";
+    return c.reach[asked++];
+  });
+  EXPECT_EQ(choice.display, c.shown);
+  EXPECT_EQ(choice.message, c.message);
+  if (c.shown) EXPECT_EQ(c.displays[asked - 1], *c.shown) << "none is asked after the one shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"TheFirstAnswers", {kWayland77, kX1199}, {Reach::Reached}, kWayland77, ""},
+        // No runtime folder, a stale name: the X display, and nothing to say about it.
+        ChoiceCase{"AnAbsentWaylandDisplayIsPassedQuietly",
+                   {kWayland77, kX1199},
+                   {Reach::Absent, Reach::Reached},
+                   kX1199,
+                   ""},
+        ChoiceCase{"ASilentWaylandDisplayIsNamedAndTheXDisplayShows",
+                   {kWayland77, kX1199},
+                   {Reach::Silent, Reach::Reached},
+                   kX1199,
+                   "the Wayland display \"wayland-77\" did not answer within 3 seconds; showing on the X display "
+                   "\":1199\" instead"},
+        ChoiceCase{"ASilentWaylandDisplayAlone",
+                   {kWayland77},
+                   {Reach::Silent},
+                   std::nullopt,
+                   "the Wayland display \"wayland-77\" did not answer within 3 seconds"},
+        ChoiceCase{"ASilentWaylandDisplayAndNoXDisplay",
+                   {kWayland77, kX1199},
+                   {Reach::Silent, Reach::Absent},
+                   std::nullopt,
+                   "the Wayland display \"wayland-77\" did not answer within 3 seconds, and cannot connect to the "
+                   "X display \":1199\""},
+        ChoiceCase{"NoneThere",
+                   {kWayland77, kX1199},
+                   {Reach::Absent, Reach::Absent},
+                   std::nullopt,
+                   "cannot connect to the Wayland display \"wayland-77\" or to the X display \":1199\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vorl

@@ -1,6 +1,7 @@
 // A stand-in for a front end's saver window that notes what the session asks of it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,6 +45,8 @@ class FakeSaverView final : public SaverView {
     ++s.moves;
   }
   void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int> key) override {
+    ++drawCalls;
+    if (drawFault) drawFault();
     Shown& s = shown.at(kind);
     s.lastDrawing = list;
     s.lastArea = area;
@@ -65,6 +68,9 @@ class FakeSaverView final : public SaverView {
   std::map<DisplayKind, std::chrono::milliseconds> ticks;
   std::vector<Load> loads;
   std::string ended;  // empty while the run goes on
+  // Runs before every drawing, as a view that cannot make what it is asked to would fail.
+  std::function<void()> drawFault;
+  int drawCalls = 0;
 };
 
 // A whole saver start on one 1280 x 800 screen: the settings read, the picture loads answered (the

@@ -154,18 +154,83 @@ TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
   EXPECT_EQ(picture->target, (RectF{0, 0, 10, 10}));
 }
 
-TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockAndALateAnswerIsIgnored) {
-  startWith(SettingsBytes("4", "me.bmp"));
+TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockLeavesTheSettingsAndALateAnswerIsIgnored) {
+  const Bytes before = Concat({Record("one"), Record("two"), Record("4"), Record("me.bmp")});
+  startWith(before);
   ASSERT_EQ(view.loads.size(), 1u);
   EXPECT_TRUE(session.awaitsPicture(view.loads[0].request));
   session.displayTick(kCustom);  // the deadline
   EXPECT_FALSE(session.awaitsPicture(view.loads[0].request)) << "a view keeps no late picture";
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
   EXPECT_FALSE(view.shown.count(kCustom)) << "the failed box is hidden";
-  EXPECT_EQ(testing::Slice(ReadBytes(file()), 100, 100), testing::Slice(kDefaults, 100, 100));
+  EXPECT_TRUE(view.shown.count(kAnalog)) << "the clock is placed and drawn";
+  EXPECT_EQ(ReadBytes(file()), before) << "a slow picture is no damaged choice: the file stays byte for byte";
   answerLoads();  // the hung read comes back after all
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
   EXPECT_EQ(view.ended, "");
+  EXPECT_EQ(ReadBytes(file()), before);
+}
+
+struct ViewFaultCase {
+  const char* name;
+  std::optional<Bytes> file;  // nothing: no file at all, so the defaults are written first
+  std::function<void()> fault;
+  const char* ended;
+};
+
+void PrintTo(const ViewFaultCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionViewFaultTest : public SessionTest, public ::testing::WithParamInterface<ViewFaultCase> {};
+
+// A view that fails on its first drawing (a picture it cannot make, a device object it cannot
+// create) ends the run with the failure; the settings are not the cause, and stay as they were.
+TEST_P(SessionViewFaultTest, EndsTheRunWithTheFailureAndLeavesTheSettingsAlone) {
+  const ViewFaultCase& c = GetParam();
+  if (c.file) WriteBytes(file(), *c.file);
+  const Bytes before = c.file ? *c.file : kDefaults;
+  view.drawFault = c.fault;
+  session.setScreens({{0, 0, 1280, 800}}, 0, 1);
+  session.start();
+  EXPECT_EQ(view.ended, std::string("failure: ") + c.ended);
+  EXPECT_EQ(view.drawCalls, 1) << "nothing is tried again";
+  EXPECT_EQ(ReadBytes(file()), before);
+  // The run is over: nothing more reaches the view, and nothing ends it twice.
+  view.ended.clear();
+  session.motionTick();
+  session.displayTick(kAnalog);
+  session.setScreens({{0, 0, 1920, 1080}}, 0, 1);
+  EXPECT_EQ(view.drawCalls, 1);
+  EXPECT_EQ(view.ended, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SessionViewFaultTest,
+    ::testing::Values(
+        ViewFaultCase{"LipsClock", SettingsBytes("2", "me.bmp"), [] { throw Failure("cannot make the picture"); },
+                      "cannot make the picture"},
+        ViewFaultCase{"CustomPictureBox", SettingsBytes("4", "me.bmp"), [] { throw Failure("no device object"); },
+                      "no device object"},
+        ViewFaultCase{"OutOfMemory", SettingsBytes("3", ""), [] { throw std::bad_alloc(); },
+                      "There is not enough memory to go on"},
+        // The defaults written for a missing file stay; the failure is not written over them.
+        ViewFaultCase{"AfterTheDefaults", std::nullopt, [] { throw Failure("cannot make the picture"); },
+                      "cannot make the picture"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, AViewFailureOnALaterTickEndsTheRunTheSameWay) {
+  startWith(SettingsBytes("3", ""));
+  view.drawFault = [] { throw Failure("cannot draw"); };
+  session.displayTick(kLogo);
+  EXPECT_EQ(view.ended, "failure: cannot draw");
+  EXPECT_EQ(ReadBytes(file()), SettingsBytes("3", ""));
+}
+
+TEST_F(SessionTest, TheHostWindowGoneEndsTheRunQuietly) {
+  WriteBytes(file(), SettingsBytes("1", ""));
+  session.setHostArea({320, 240}, 1);
+  session.start();
+  session.hostGone();
+  EXPECT_EQ(view.ended, "quietly");
 }
 
 TEST_F(SessionTest, ALoadedPictureMakesTheDeadlineTickHarmless) {
@@ -215,6 +280,64 @@ TEST_F(SessionTest, TheMotionTurnsBackAtThePrimaryScreensHeight) {
   }
   EXPECT_GE(highest, 600 * 15.0f);
   EXPECT_LT(highest, 600 * 15.0f + kMaxStep) << "the range across is the primary screen's height";
+}
+
+struct OnScreenCase {
+  const char* name;
+  PixelSize screen;
+  double ratio;
+  const char* mode;
+};
+
+void PrintTo(const OnScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionOnScreenTest : public SessionTest, public ::testing::WithParamInterface<OnScreenCase> {};
+
+// However narrow the primary screen, the shown display never crosses its right edge; on a
+// screen narrower than the display it stays at the left edge.
+TEST_P(SessionOnScreenTest, TheDisplayStaysWhollyOnThePrimaryScreen) {
+  const OnScreenCase& c = GetParam();
+  UniformRandom chance(4321.5f);
+  SaverSession run(view, settings, clock, chance, view.end());
+  WriteBytes(file(), SettingsBytes(c.mode, ""));
+  run.setScreens({{0, 0, c.screen.width, c.screen.height}}, 0, c.ratio);
+  run.start();
+  ASSERT_EQ(run.shownDisplays().size(), 1u);
+  const DisplayKind kind = run.shownDisplays()[0];
+  const int width = view.shown.at(kind).box.width;
+  int rightmost = 0;
+  for (int i = 0; i < 60000; ++i) {
+    run.motionTick();
+    const PixelRect& box = view.shown.at(kind).box;
+    rightmost = std::max(rightmost, box.left + box.width);
+    if (width <= c.screen.width) {
+      ASSERT_LE(box.left + box.width, c.screen.width) << "tick " << i;
+    } else {
+      ASSERT_EQ(box.left, 0) << "tick " << i;
+    }
+  }
+  if (width <= c.screen.width) EXPECT_GT(rightmost, c.screen.width - 3) << "it still reaches the right side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SessionOnScreenTest,
+                         ::testing::Values(OnScreenCase{"PortraitFace", {800, 1280}, 1, "1"},
+                                           OnScreenCase{"PortraitPicture", {800, 1280}, 1, "4"},
+                                           OnScreenCase{"FiveByFourLogo", {1280, 1024}, 1, "3"},
+                                           OnScreenCase{"FourByThreeScaledLips", {2048, 1536}, 2, "2"},
+                                           OnScreenCase{"NarrowerThanTheLogo", {300, 600}, 1, "3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, AWideScreenKeepsTheHeightAsTheRangeAcross) {
+  WriteBytes(file(), SettingsBytes("4", ""));
+  session.setScreens({{0, 0, 1920, 1080}}, 0, 1);
+  session.start();
+  float highest = 0;
+  for (int i = 0; i < 8000; ++i) {
+    session.motionTick();
+    highest = std::max(highest, session.motion().left);
+  }
+  EXPECT_GE(highest, 1080 * 15.0f);
+  EXPECT_LT(highest, 1080 * 15.0f + kMaxStep);
 }
 
 TEST_F(SessionTest, AScaledScreenShowsTheDisplaysAtItsResolution) {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The custom picture display: shown at its natural size, cut at the box, black beyond a smaller
 # picture, in the formats people pick (bitmaps, a GIF's first frame, a photo larger than the
-# whole-picture decode limit); a picture that cannot be loaded resets the settings; a settings
+# whole-picture decode limit, PNG files with huge or damaged extras); a picture that cannot be
+# loaded, also one whose decode finds no memory, resets the settings; a settings
 # folder that cannot be made ends with an error box.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
+
+holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
+shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
 
 # Whether two colours "R G B" differ by at most a JPEG's rounding in each channel.
 near() {
@@ -68,6 +72,87 @@ shows_picture "GIF, its first frame" "$E2E_TMP/frames.gif" "378 215"
   -quality 95 "$E2E_TMP/photo.jpg"
 shows_picture "24-megapixel JPEG" "$E2E_TMP/photo.jpg" "378 215" near
 
+# PNG files a hostile user would pick, with the process's memory bounded at 400 MB of address
+# space: a 60 MB text chunk (63 MB file) and a damaged ancillary chunk. Neither is read into
+# memory; the picture shows, nothing is printed and the settings stay byte for byte.
+png_with() {
+  python3 - "$@" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data, crc=None):
+    crc = zlib.crc32(kind + data) if crc is None else crc
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc & 0xFFFFFFFF)
+path, extra = sys.argv[1], sys.argv[2]
+width, height = 500, 300
+rows = b"".join(b"\0" + (b"\xff\0\0" * 10 + b"\0\0\xff" * (width - 10) if y < 10 else b"\0\0\xff" * width)
+                for y in range(height))
+extras = {"text": chunk(b"tEXt", b"Comment\0" + b"A" * (60 * 1024 * 1024)),
+          "damaged": chunk(b"gAMA", struct.pack(">I", 45455), crc=0)}[extra]
+with open(path, "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+              extras + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PY
+}
+for extra in text damaged; do
+  png_with "$E2E_TMP/$extra.png" "$extra"
+  e2e_new_settings
+  e2e_write_settings 4 "$E2E_TMP/$extra.png"
+  before=$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")
+  e2e_park_pointer
+  (ulimit -v 400000 && exec "$VORL_BIN" /s) >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+  VORL_PID=$!
+  e2e_wait_window >/dev/null || e2e_fail "PNG with a $extra chunk: window"
+  shows_box() { [ "$(e2e_content_box "$1" | cut -d' ' -f1,2)" = "378 215" ]; }
+  e2e_check "PNG with a $extra chunk, memory bounded: the picture shows" \
+    e2e_shot_until 10 "$E2E_TMP/$extra-shot.png" shows_box
+  e2e_expect_exit "PNG with a $extra chunk: the run goes on" running 1
+  e2e_equal "PNG with a $extra chunk: the settings are left byte for byte" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" \
+    "$before"
+  xdotool key a
+  e2e_expect_exit "PNG with a $extra chunk: a typed key ends the run" 0 5
+  e2e_expect_quiet "PNG with a $extra chunk: the run prints nothing"
+done
+
+# A PNG whose small file decodes to 64 MB (4096 x 4096, the decode bound), with the address
+# space bounded 40 MB above what a run with a small picture takes: the decode cannot get its
+# memory, the picture is one that cannot be loaded (defaults, the clock), and the run goes on;
+# the small picture still shows under the same bound.
+python3 - "$E2E_TMP/small.png" 20 "$E2E_TMP/bomb.png" 4096 <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+for path, side in ((sys.argv[1], int(sys.argv[2])), (sys.argv[3], int(sys.argv[4]))):
+    packer = zlib.compressobj(9)
+    data = b"".join(packer.compress(b"\0" + b"\x40" * (3 * side)) for _ in range(side)) + packer.flush()
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)) +
+                  chunk(b"IDAT", data) + chunk(b"IEND", b""))
+PY
+# run_bounded PICTURE LIMIT-KB: a run with that picture and address-space bound (none: unlimited).
+run_bounded() {
+  e2e_new_settings
+  e2e_write_settings 4 "$1"
+  e2e_park_pointer
+  (ulimit -v "$2" && exec "$VORL_BIN" /s) >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+  VORL_PID=$!
+  e2e_wait_window >/dev/null
+}
+small_shown() { [ "$(e2e_content_box "$1" | cut -d' ' -f1,2)" = "20 20" ]; }
+run_bounded "$E2E_TMP/small.png" unlimited
+e2e_check "a small PNG shows" e2e_shot_until 5 "$E2E_TMP/small-shot.png" small_shown
+base=$(sed -n 's/^VmPeak:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$VORL_PID/status")
+vorl_stop_program
+limit=$((base + 40000))
+run_bounded "$E2E_TMP/small.png" "$limit"
+e2e_check "a small PNG shows under the bound ($limit kB)" e2e_shot_until 5 "$E2E_TMP/small-shot.png" small_shown
+vorl_stop_program
+run_bounded "$E2E_TMP/bomb.png" "$limit"
+expected=$(e2e_settings_hex 1 Myfile.bmp)
+e2e_check "a PNG decoding to 64 MB under the bound: the defaults are written" vorl_wait_until 5 holds_defaults
+e2e_check "the clock shows" e2e_shot_until 5 "$E2E_TMP/bomb-shot.png" shows_clock
+e2e_expect_exit "the run goes on" running 1
+xdotool key a
+e2e_expect_exit "a typed key ends it" 0 5
+
 # A missing picture: the defaults are written, and the clock they bring shows in the box's place.
 e2e_new_settings
 e2e_write_settings 4 "Myfile.bmp"
@@ -76,9 +161,7 @@ e2e_park_pointer
 VORL_PID=$!
 e2e_wait_window >/dev/null
 expected=$(e2e_settings_hex 1 Myfile.bmp)
-holds_defaults() { [ "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" = "$expected" ]; }
 e2e_check "missing picture: the defaults are written" vorl_wait_until 5 holds_defaults
-shows_clock() { [ "$(e2e_content_box "$1" | cut -d' ' -f1)" = 157 ]; }
 e2e_check "missing picture: the clock shows" e2e_shot_until 5 "$E2E_TMP/missing.png" shows_clock
 vorl_stop_program
 

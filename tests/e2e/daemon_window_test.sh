@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The saver run by a screen-saver daemon: XSCREENSAVER_WINDOW names the window to draw into.
 # The saver makes no window of its own, paints the daemon's black with the display drifting
-# within it, leaves the input to the daemon and ends on SIGTERM.
+# within it, leaves the input to the daemon and ends on SIGTERM, or at once when the window is
+# destroyed (as it is also for a settings program's preview named on the command line).
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 e2e_start_xvfb
 
@@ -33,6 +34,23 @@ for id_form in decimal hexadecimal; do
   e2e_expect_exit "$id_form id: SIGTERM ends the run" 143 5
   e2e_expect_quiet "$id_form id: the run prints nothing"
   e2e_drop_host_window
+done
+
+# The window goes while the saver draws in it: the run ends within a second, quietly.
+for form in environment "--window-id" "/s --window-id"; do
+  e2e_new_settings
+  e2e_write_settings 1 ""
+  e2e_host_window 800 600
+  id=$(printf '0x%x' "$HOST_WINDOW")
+  case $form in
+    environment) XSCREENSAVER_WINDOW=$id e2e_start_vorl /s ;;
+    --window-id) e2e_start_vorl --window-id "$id" ;;
+    *) e2e_start_vorl /s --window-id "$id" ;;
+  esac
+  e2e_check "$form: the clock shows in the host window" vorl_wait_until 10 clock_in_window
+  e2e_drop_host_window
+  e2e_expect_exit "$form: the host window destroyed ends the run within a second" 0 1
+  e2e_expect_quiet "$form: and it prints nothing"
 done
 
 e2e_finish

@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
-# On a portrait screen, 800 x 1280, the display stays on the screen for two minutes: its range
-# across is the screen's width, not its height, so its left edge never passes the right edge of
-# the screen, and wherever the X server has it the screenshot shows it there.
+# On a portrait screen, 800 x 1280, the clock face stays wholly on the screen for two minutes:
+# its range across is the screen's width less the face's, so it turns back before its right edge
+# reaches the screen's, and every screenshot shows the whole face where the X server has it.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 E2E_WIDTH=800
 E2E_HEIGHT=1280
 e2e_start_xvfb
 
 RUN_SECONDS=120
-BOX_WIDTH=378
-# The range across ends at the width (12000 twips), passed by less than one 10-twip step: the
-# left edge lies at most at pixel 801. Down, the range ends 3015 twips above the bottom.
-MAX_LEFT=$((E2E_WIDTH + 1))
+BOX_WIDTH=174  # the face's box, 2610 twips
+FACE_WIDTH=157 # what of it is lit
+# The box's left edge passes 0 by less than one 10-twip step (pixel -1) and turns back before
+# its right edge passes the screen's. Down, the range ends 3015 twips above the bottom.
+MAX_LEFT=$((E2E_WIDTH - BOX_WIDTH))
 MAX_TOP=$((E2E_HEIGHT - 3015 / 15 + 1))
 
-# The custom picture fills its box with one colour, so that every pixel of the box on the screen
-# is seen, the last column before the screen's edge too.
 e2e_new_settings
-/usr/bin/convert -size "${BOX_WIDTH}x215" xc:'rgb(255,0,0)' -type TrueColor BMP3:"$XDG_CONFIG_HOME/red.bmp"
-e2e_write_settings 4 "$XDG_CONFIG_HOME/red.bmp"
+e2e_write_settings 1 ""
 e2e_park_pointer
 e2e_start_vorl /s
 WINDOW=$(e2e_wait_window) || e2e_fail "the saver window appears"
@@ -34,8 +32,7 @@ e2e_check "the display is shown" vorl_wait_until 5 has_place
 places=0
 off=0
 shots=0
-unseen=0
-misplaced=0
+cut=0
 maxleft=-1
 end=$((SECONDS + RUN_SECONDS))
 while [ "$SECONDS" -lt "$end" ]; do
@@ -47,18 +44,15 @@ while [ "$SECONDS" -lt "$end" ]; do
     off=$((off + 1))
     echo "off the screen at $x, $y"
   fi
-  # Every tenth place also a screenshot: a display with two columns or more on the screen is
-  # seen where the server has it (it moves under a pixel in the time the screenshot takes).
-  if [ $((places % 10)) -eq 0 ] && [ "$x" -le $((E2E_WIDTH - 10)) ]; then
+  # Every fifth place also a screenshot: the whole face is in it, next to where its window is
+  # (it moves under a pixel in the time the screenshot takes).
+  if [ $((places % 5)) -eq 0 ]; then
     shots=$((shots + 1))
     e2e_shot "$E2E_TMP/portrait.png"
     read -r w h sx sy <<<"$(e2e_content_box "$E2E_TMP/portrait.png")"
-    if [ "$w" = none ]; then
-      unseen=$((unseen + 1))
-      echo "not seen at $x, $y"
-    elif [ $((sx - x)) -gt 8 ] || [ $((x - sx)) -gt 8 ] ||
-      { [ "$x" -ge 0 ] && [ "$x" -le $((E2E_WIDTH - BOX_WIDTH - 8)) ] && [ "$w" != "$BOX_WIDTH" ]; }; then
-      misplaced=$((misplaced + 1))
+    if [ "$w" != "$FACE_WIDTH" ] || [ $((sx + w)) -gt "$E2E_WIDTH" ] || [ "$sx" -lt 0 ] ||
+      [ $((sx - x)) -gt $((BOX_WIDTH - FACE_WIDTH + 2)) ] || [ $((sx - x)) -lt -2 ]; then
+      cut=$((cut + 1))
       echo "seen as ${w}x$h at $sx, $sy with its window at $x, $y"
     fi
   fi
@@ -66,9 +60,9 @@ while [ "$SECONDS" -lt "$end" ]; do
 done
 echo "$places places, $shots screenshots, the left edge at most at $maxleft"
 e2e_check "the display's place was sampled throughout" test "$places" -ge 200
-e2e_equal "its left edge never passes the screen's right edge, nor its top the lower end of its range" "$off" 0
-e2e_equal "every screenshot shows it" "$unseen" 0
-e2e_equal "every screenshot shows it where its window is, cut only at the screen's edge" "$misplaced" 0
+e2e_equal "its box never passes the screen's right edge, nor its top the lower end of its range" "$off" 0
+e2e_check "it reaches the right side of the screen" test "$maxleft" -ge $((MAX_LEFT - 20))
+e2e_equal "every screenshot shows the whole face where its window is" "$cut" 0
 e2e_expect_exit "the saver ran all along" running 1
 xdotool key a
 e2e_expect_exit "a typed key ends the run" 0 5

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A custom picture whose read never answers (a share that stopped answering): the screen is
 # covered and takes keys all the while, and once the load's deadline has passed the clock of the
-# defaults shows in the box's place; on a share that ignores interrupts a key still gives the
+# defaults shows in the box's place while the settings stay byte for byte as they were (the file
+# and the choice are fine; only this run goes on without the picture); on a share that ignores interrupts a key still gives the
 # screen back. On X11, then on weston.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 
@@ -53,8 +54,8 @@ e2e_expect_exit "a typed key ends the run while the read hangs" 0 5
 start_stuck
 e2e_check "the window covers the screen" vorl_wait_until 5 e2e_covered_by_windows "0 0 $E2E_WIDTH $E2E_HEIGHT"
 e2e_check "after the load's deadline the clock shows" e2e_shot_until 10 "$E2E_TMP/clock.png" shows_clock
-expected=$(e2e_settings_hex 1 Myfile.bmp)
-e2e_equal "the defaults are written" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$expected"
+e2e_equal "the settings are left byte for byte" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" \
+  "$(e2e_settings_hex 4 "$MOUNT/stuck.bmp")"
 xdotool mousemove 600 600 click 1
 e2e_expect_exit "a click ends the run" 0 5
 
@@ -106,6 +107,8 @@ share_up || e2e_fail "weston: a share is mounted"
 start_on_weston
 e2e_check "weston: the output is black while the picture's read hangs" vorl_wait_until 5 output_black
 e2e_check "weston: after the load's deadline the clock shows" vorl_wait_until 10 output_clock
+e2e_equal "weston: the settings are left byte for byte" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" \
+  "$(e2e_settings_hex 4 "$MOUNT/stuck.bmp")"
 xdotool key a
 e2e_expect_exit "weston: a typed key ends the run" 0 5
 

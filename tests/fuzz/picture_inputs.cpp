@@ -1,8 +1,10 @@
 // Picture files for the picture fuzz target: the test bitmap writer's well-formed pictures of
 // every depth and both run-length codings, and damaged ones; icon files holding bitmaps; GIF
 // files of one and two frames;
-// JPEG files in one scan and progressive, in colour and grey. Generated inputs change mostly
-// the headers, where one byte decides how the rest is read.
+// JPEG files in one scan and progressive, in colour and grey; PNG files, plain, with extras
+// (text, gamma) before the picture's data, and inside an icon. Generated inputs change mostly
+// the headers, where one byte decides how the rest is read (for a PNG file, its chunks' lengths
+// and types).
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -57,6 +59,27 @@ Bytes jpeg(bool progressive, QImage::Format format) {
   return Bytes(bytes.begin(), bytes.end());
 }
 
+Bytes png() {
+  QImage picture(23, 13, QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgba(x * 11, y * 19, 90, (x + y) * 8));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "png");
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+// The PNG file with a text and a gamma chunk after its header chunk (check sums of zero, which
+// the decoder checks and the choice of what it is given does not).
+Bytes pngWithExtras() {
+  Bytes file = png();
+  const Bytes extras = {0, 0, 0, 5, 't', 'E', 'X', 't', 'a', 0, 'b', 'c', 'd', 0, 0, 0, 0,
+                        0, 0, 0, 4, 'g', 'A', 'M', 'A', 0, 0, 0xB1, 0x8F, 0, 0, 0, 0};
+  file.insert(file.begin() + 33, extras.begin(), extras.end());
+  return file;
+}
+
 }  // namespace
 
 std::vector<Bytes> seeds() {
@@ -90,6 +113,9 @@ std::vector<Bytes> seeds() {
       jpeg(false, QImage::Format_RGB32),
       jpeg(true, QImage::Format_RGB32),
       jpeg(false, QImage::Format_Grayscale8),
+      png(),
+      pngWithExtras(),
+      testing::iconOf(png(), true),
   };
 }
 

@@ -28,7 +28,7 @@ else
   w32_equal "the preview runs while its window is there" "$VORL_STATUS" running
   kill "$HOST_PID"
   wait "$HOST_PID" 2>/dev/null
-  vorl_wait_exit 10
-  w32_equal "the preview ends when its window goes away" "$VORL_STATUS" 0
+  vorl_wait_exit 1
+  w32_equal "the preview ends within a second when its window goes away" "$VORL_STATUS" 0
 fi
 w32_finish

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vorl.scr under Wine with a custom picture whose read never answers (a share that stopped
 # answering): the screen is covered and takes keys all the while, and once the load's deadline
-# has passed the clock of the defaults shows in the box's place. The share is a FUSE file system
+# has passed the clock of the defaults shows in the box's place, the settings left byte for byte. The share is a FUSE file system
 # of the test's own (tests/e2e/helpers/stuck_file.cpp, built here for the host), reached through
 # Wine's drive Z:.
 source "$(dirname "$0")/lib.sh"
@@ -61,9 +61,9 @@ start_stuck
 holds 2 all_black || w32_fail "the screen stays black while the second read hangs"
 vorl_wait_until 15 shows_clock && w32_ok "after the load's deadline the clock shows" ||
   w32_fail "after the load's deadline the clock shows (the lit part is $(w32_lit_box))"
-w32_settings "$W32_TMP/defaults" 1 Myfile.bmp
-cmp -s "$W32_TMP/defaults" "$W32_SETTINGS_FILE" && w32_ok "the defaults are written" ||
-  w32_fail "the defaults are written"
+w32_settings "$W32_TMP/chosen" 4 "Z:${MOUNT//\//\\}\\stuck.bmp"
+cmp -s "$W32_TMP/chosen" "$W32_SETTINGS_FILE" && w32_ok "the settings are left byte for byte" ||
+  w32_fail "the settings are left byte for byte: $(od -c "$W32_SETTINGS_FILE" | head -8)"
 w32_repeat_until_exit 10 xdotool key a
 w32_equal "a typed key ends the run" "$VORL_STATUS" 0
 w32_finish

@@ -9,6 +9,7 @@
 
 #include "tests/qt/displays/picture_loader_fixture.h"
 #include "tests/support/gif_writer.h"
+#include "tests/support/png_chunk.h"
 
 namespace vorl {
 namespace {
@@ -22,6 +23,7 @@ using testing::kBox;
 using testing::kPalette;
 using testing::Noise;
 using testing::packRows;
+using testing::pngChunk;
 using testing::PaletteIndex;
 using testing::PictureLoaderTest;
 using testing::writeGif;
@@ -182,6 +184,53 @@ BmpBytes Png(const QImage& picture) {
   buffer.open(QIODevice::WriteOnly);
   picture.save(&buffer, "png");
   return BmpBytes(bytes.begin(), bytes.end());
+}
+
+// The PNG file with the extra chunk after each of its chunks but the last (the toolkit writes
+// the image data in many chunks, so the extras fall between them too: a file a decoder takes only
+// once they are left out).
+BmpBytes WithAfterEachChunk(const BmpBytes& png, const std::string& extra) {
+  const std::string file(png.begin(), png.end());
+  std::string out = file.substr(0, 8);
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const auto length = (std::uint32_t(static_cast<unsigned char>(file[at])) << 24) |
+                        (std::uint32_t(static_cast<unsigned char>(file[at + 1])) << 16) |
+                        (std::uint32_t(static_cast<unsigned char>(file[at + 2])) << 8) |
+                        std::uint32_t(static_cast<unsigned char>(file[at + 3]));
+    const bool last = file.compare(at + 4, 4, "IEND") == 0;
+    out += file.substr(at, 12 + length);
+    if (!last) out += extra;
+    at += 12 + length;
+  }
+  return BmpBytes(out.begin(), out.end());
+}
+
+// Text of any size and extras beyond the decoder's budget are never passed on; what is passed
+// on is the picture, byte for byte, across the gaps they leave.
+TEST_F(PictureFormats, APngsTextAndOutsizedExtrasAreLeftOutAndItsPictureShows) {
+  const QImage picture = Noise(400, 300);
+  const BmpBytes png = Png(picture);
+  ASSERT_GT(png.size(), 64u * 1024) << "past the part read first";
+  const QImage expected = picture.copy(QRect(QPoint(0, 0), kBox));
+  for (const std::string& extra : {pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(3'000'000, 'A')),
+                                   pngChunk("zTXt", "Comment" + std::string(2, '\0') + "garbage"),
+                                   pngChunk("vaRy", std::string(300 * 1024, 'v'))}) {  // over the budget alone
+    const std::optional<QImage> shown = LoadTwice(Write(WithAfterEachChunk(png, extra)));
+    ASSERT_TRUE(shown) << "refused with " << extra.substr(4, 4);
+    EXPECT_TRUE(*shown == expected) << extra.substr(4, 4);
+  }
+  // Many small extras before the image data, more than the budget holds: those past it go.
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += pngChunk("smAl", std::string(10'000, 's'));
+  BmpBytes crowded = png;
+  crowded.insert(crowded.begin() + testing::kPngAfterHeader, many.begin(), many.end());
+  const std::optional<QImage> shown = LoadTwice(Write(crowded));
+  ASSERT_TRUE(shown) << "refused with many small extras";
+  EXPECT_TRUE(*shown == expected);
+  // Inside an icon the same.
+  const std::optional<QImage> inIcon = LoadTwice(Write(iconOf(WithAfterEachChunk(png, pngChunk("tEXt", "x")), true)));
+  ASSERT_TRUE(inIcon) << "refused inside an icon";
+  EXPECT_TRUE(*inIcon == expected);
 }
 
 std::uint8_t IconIndex(int x, int y) { return static_cast<std::uint8_t>(PaletteIndex(x, 12 - 1 - y)); }
