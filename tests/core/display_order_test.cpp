@@ -91,7 +91,9 @@ TEST_P(DisplayChoiceTest, ShowsOnTheFirstThatAnswersAndSaysWhenOneTookTheConnect
   });
   EXPECT_EQ(choice.display, c.shown);
   EXPECT_EQ(choice.message, c.message);
-  if (c.shown) EXPECT_EQ(c.displays[asked - 1], *c.shown) << "none is asked after the one shown";
+  if (c.shown) {
+    EXPECT_EQ(c.displays[asked - 1], *c.shown) << "none is asked after the one shown";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -316,7 +316,9 @@ TEST_P(SessionOnScreenTest, TheDisplayStaysWhollyOnThePrimaryScreen) {
       ASSERT_EQ(box.left, 0) << "tick " << i;
     }
   }
-  if (width <= c.screen.width) EXPECT_GT(rightmost, c.screen.width - 3) << "it still reaches the right side";
+  if (width <= c.screen.width) {
+    EXPECT_GT(rightmost, c.screen.width - 3) << "it still reaches the right side";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SessionOnScreenTest,
