@@ -4,9 +4,10 @@
 
 #include "core/failure.h"
 #include "qt/common/failure_box.h"
+#include "qt/common/lock_watch.h"
 #include "qt/displays/display_surface.h"
-#include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
+#include "qt/x11/x11_server_saver.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -24,7 +25,7 @@ struct QtSaverView::Shown {
   CoverWindow* window = nullptr;  // the window it lies in; none in a host window
 };
 
-QtSaverView::QtSaverView() : watcher_(this) {
+QtSaverView::QtSaverView() : watcher_(this), keyboard_([this] { session_->sessionLocked(); }) {
   motionTimer_.setInterval(kMotionIntervalMs);
   motionTimer_.setTimerType(Qt::PreciseTimer);
   connect(&motionTimer_, &QTimer::timeout, this, [this] {
@@ -41,7 +42,11 @@ void QtSaverView::attach(SaverSession& session) {
 }
 
 void QtSaverView::followScreens() {
-  holdOffServerBlanking(this);
+  // The desktop's lock and power saving come first: nothing of theirs is held off, and a lock
+  // that comes during the run ends it.
+  locks_ = std::make_unique<LockWatch>();
+  connect(locks_.get(), &LockWatch::locked, this, [this] { session_->sessionLocked(); });
+  serverSaver_ = std::make_unique<X11ServerSaver>([this] { session_->sessionLocked(); });
   watcher_.watchScreens([this](const ScreenSet& set) { session_->setScreens(set.screens, set.primary, set.ratio); });
 }
 
@@ -50,7 +55,6 @@ bool QtSaverView::drawInto(std::uint32_t hostWindow) {
   host_ = hostWindow;
   hostHolder_ = std::make_unique<QWidget>();
   paintBlack(host_);
-  holdOffServerBlanking(this);
   watcher_.watchHost(host_, [this](PixelSize size, double ratio) { session_->setHostArea(size, ratio); });
   return true;
 }
@@ -89,7 +93,10 @@ void QtSaverView::cover(const DesktopLayout& layout) {
   // The displays drift on the primary screen, whose window may be another one now.
   for (auto& [kind, shown] : shown_)
     if (shown->window != driftWindow()) placeSurface(kind, *shown);
-  if (first && driftWindow()) driftWindow()->takeKeyboard();
+  if (first && driftWindow()) {
+    driftWindow()->takeKeyboard();
+    keyboard_.keepOn(static_cast<std::uint32_t>(driftWindow()->winId()));
+  }
 }
 
 CoverWindow* QtSaverView::driftWindow() const {

@@ -4,13 +4,22 @@
 
 namespace vorl {
 
-KeyboardHold::KeyboardHold(std::function<void()> reclaim) : reclaim_(std::move(reclaim)) {
+KeyboardHold::KeyboardHold(std::function<bool()> reclaim, std::function<void()> taken)
+    : reclaim_(std::move(reclaim)), taken_(std::move(taken)) {
   lost_.setSingleShot(true);
   lost_.setInterval(0);
-  QObject::connect(&lost_, &QTimer::timeout, [this] { reclaim_(); });
+  QObject::connect(&lost_, &QTimer::timeout, [this] {
+    if (reclaim_()) back_.start();
+  });
+  back_.setSingleShot(true);
+  back_.setInterval(kKeyboardBackWait);
+  QObject::connect(&back_, &QTimer::timeout, [this] { taken_(); });
 }
 
-void KeyboardHold::entered() { lost_.stop(); }
+void KeyboardHold::entered() {
+  lost_.stop();
+  back_.stop();
+}
 
 void KeyboardHold::left() { lost_.start(); }
 

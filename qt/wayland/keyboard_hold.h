@@ -20,20 +20,30 @@ inline constexpr std::uint32_t kExclusiveKeyboard = 1;
 // The layer shell's exclusive keyboard means that no other client gets keys while the saver's
 // overlay surface is there, and sway keeps to that; kwin gives the keyboard to any window it
 // activates later (a dialog, a notification's window) and the keys typed then go there. The
-// hold sees the keyboard leave the saver's surfaces for good and asks for it back.
+// hold sees the keyboard leave the saver's surfaces for good and asks for it back. A keyboard
+// that does not come back when asked was taken by what has more right to it than the saver: a
+// lock screen (sway gives a locker every input, kwin's lock screen holds it).
 class KeyboardHold final {
  public:
   // reclaim runs when the keyboard has left the saver's surfaces and not come back to another
-  // of them in the same turn of the event loop (between two of its own surfaces it only moves).
-  explicit KeyboardHold(std::function<void()> reclaim);
+  // of them in the same turn of the event loop (between two of its own surfaces it only moves);
+  // it answers whether it asked for the keyboard back. taken runs when it asked and the keyboard
+  // has not come back within kKeyboardBackWait.
+  KeyboardHold(std::function<bool()> reclaim, std::function<void()> taken);
 
   void entered();
   void left();
 
  private:
-  std::function<void()> reclaim_;
+  std::function<bool()> reclaim_;
+  std::function<void()> taken_;
   QTimer lost_;
+  QTimer back_;
 };
+
+// kwin gives the keyboard back within a few frames of being asked; the wait leaves a loaded
+// machine room.
+inline constexpr int kKeyboardBackWait = 1000;
 
 // Asks again for the keyboard of an overlay surface that holds it exclusively: its keyboard
 // interactivity goes to none and back to exclusive in two commits. kwin activates a layer surface

@@ -63,7 +63,7 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   bool showsArrow(wl_surface* surface) const override;
   void keyboardEntered() override { keyboardHold_.entered(); }
   void keyboardLeft() override { keyboardHold_.left(); }
-  void reclaimKeyboard();
+  bool reclaimKeyboard();
 
   SeatInput& input() { return *this; }
   void outputAdded(std::uint32_t name, wl_output* output);
@@ -93,7 +93,10 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   PictureStore pictures_;
   DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
   CustomPictureLoader loader_{this, pictures_};
-  KeyboardHold keyboardHold_{[this] { reclaimKeyboard(); }};
+  KeyboardHold keyboardHold_{[this] { return reclaimKeyboard(); },
+                             [this] {
+                               if (session_) session_->sessionLocked();
+                             }};
 };
 
 }  // namespace vorl
