@@ -15,16 +15,7 @@ X11ServerSaver::X11ServerSaver(std::function<void()> activated) : activated_(std
   const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_screensaver_id);
   if (!extension || !extension->present) return;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  // Asked before the state is read, so that no change between the two is missed.
   xcb_screensaver_select_input(c, root, XCB_SCREENSAVER_EVENT_NOTIFY_MASK);
-  const XcbReply<xcb_screensaver_query_info_reply_t> info(
-      xcb_screensaver_query_info_reply(c, xcb_screensaver_query_info(c, root), nullptr));
-  if (info && info->state == XCB_SCREENSAVER_STATE_ON && info->kind == XCB_SCREENSAVER_KIND_INTERNAL &&
-      info->saver_window != XCB_WINDOW_NONE) {
-    // The server's own window, never one of another program's: the server makes it again the
-    // next time its saver comes on, and destroys it when its saver goes off.
-    xcb_unmap_window(c, info->saver_window);
-  }
   xcb_flush(c);
   notifyEvent_ = extension->first_event + XCB_SCREENSAVER_NOTIFY;
   QCoreApplication::instance()->installNativeEventFilter(this);
