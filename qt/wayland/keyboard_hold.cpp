@@ -16,12 +16,18 @@ KeyboardHold::KeyboardHold(std::function<bool()> reclaim, std::function<void()> 
   QObject::connect(&back_, &QTimer::timeout, [this] { taken_(); });
 }
 
-void KeyboardHold::entered() {
+void KeyboardHold::entered(const void* surface) {
+  // Handed back unasked to the surface it was taken from: taken from every client at once.
+  const bool handedBack = lost_.isActive() && surface == leftFrom_ && !back_.isActive();
   lost_.stop();
   back_.stop();
+  if (handedBack) taken_();
 }
 
-void KeyboardHold::left() { lost_.start(); }
+void KeyboardHold::left(const void* surface) {
+  leftFrom_ = surface;
+  lost_.start();
+}
 
 void reclaimExclusiveKeyboard(zwlr_layer_surface_v1* layer, wl_surface* surface) {
   zwlr_layer_surface_v1_set_keyboard_interactivity(layer, kNoKeyboard);

@@ -61,8 +61,8 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   void buttonReleased() override;
   void keyTyped(const std::u16string& text) override;
   bool showsArrow(wl_surface* surface) const override;
-  void keyboardEntered() override { keyboardHold_.entered(); }
-  void keyboardLeft() override { keyboardHold_.left(); }
+  void keyboardEntered(wl_surface* surface) override { keyboardHold_.entered(surface); }
+  void keyboardLeft(wl_surface* surface) override { keyboardHold_.left(surface); }
   bool reclaimKeyboard();
 
   SeatInput& input() { return *this; }

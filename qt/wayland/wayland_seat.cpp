@@ -164,12 +164,12 @@ bool WaylandSeat::loadArrow() {
   return true;
 }
 
-void WaylandSeat::keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {
-  static_cast<WaylandSeat*>(data)->input_.keyboardEntered();
+void WaylandSeat::keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface, wl_array*) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardEntered(surface);
 }
 
-void WaylandSeat::keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
-  static_cast<WaylandSeat*>(data)->input_.keyboardLeft();
+void WaylandSeat::keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardLeft(surface);
 }
 
 void WaylandSeat::keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {

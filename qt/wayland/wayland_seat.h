@@ -25,8 +25,8 @@ class SeatInput {
   // Whether the surface shows the ordinary arrow pointer; over the others there is none.
   virtual bool showsArrow(wl_surface* surface) const = 0;
   // The keyboard came to one of the saver's surfaces, or left it.
-  virtual void keyboardEntered() {}
-  virtual void keyboardLeft() {}
+  virtual void keyboardEntered(wl_surface*) {}
+  virtual void keyboardLeft(wl_surface*) {}
 };
 
 // The pointer is hidden each time it enters one of the saver's black surfaces (the compositor

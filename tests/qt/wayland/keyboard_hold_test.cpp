@@ -12,34 +12,46 @@ namespace {
 
 struct Case {
   const char* name;
-  const char* events;  // l: the keyboard leaves a surface, e: it enters one, '|': the loop turns
+  // e1, l1: the keyboard enters or leaves the saver's surface 1 (2: another of its surfaces);
+  // '|': the loop turns
+  const char* events;
   int reclaims;
+  bool taken;
 };
 
 class KeyboardHoldTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyboardHoldTest, ReclaimsOnlyWhenTheKeyboardIsGone) {
   int reclaims = 0;
+  bool taken = false;
   KeyboardHold hold(
       [&reclaims] {
         ++reclaims;
         return true;
       },
-      [] {});
+      [&taken] { taken = true; });
+  const int surfaces[3] = {0, 1, 2};
   for (const char* event = GetParam().events; *event; ++event) {
-    if (*event == 'l') hold.left();
-    if (*event == 'e') hold.entered();
     if (*event == '|') QCoreApplication::processEvents();
+    if (*event != 'e' && *event != 'l') continue;
+    const void* surface = &surfaces[event[1] - '0'];
+    *event == 'e' ? hold.entered(surface) : hold.left(surface);
+    ++event;
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(reclaims, GetParam().reclaims);
+  EXPECT_EQ(taken, GetParam().taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, KeyboardHoldTest,
-    ::testing::Values(Case{"FirstEnterAsksNothing", "e|", 0}, Case{"LeavingForAnotherClient", "el|", 1},
-                      Case{"MovingBetweenTheSaversSurfaces", "ele|", 0}, Case{"BackAfterTheReclaim", "el|e|", 1},
-                      Case{"GoneAgainAfterComingBack", "el|e|l|", 2}, Case{"TwoLeavesInOneTurnAskOnce", "ll|", 1}),
+    ::testing::Values(Case{"FirstEnterAsksNothing", "e1|", 0, false}, Case{"LeavingForAnotherClient", "e1l1|", 1, false},
+                      Case{"MovingBetweenTheSaversSurfaces", "e1l1e2|", 0, false},
+                      Case{"BackAfterTheReclaim", "e1l1|e1|", 1, false},
+                      Case{"GoneAgainAfterComingBack", "e1l1|e1|l1|", 2, false},
+                      Case{"TwoLeavesInOneTurnAskOnce", "e1l1l2|", 1, false},
+                      // sway's way when a locker starts holding every input.
+                      Case{"TakenAndHandedBackAtOnce", "e1l1e1|", 0, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 struct TakenCase {
@@ -56,13 +68,13 @@ TEST_P(KeyboardTakenTest, AKeyboardThatStaysAwayWhenAskedIsTaken) {
   KeyboardHold* held = nullptr;
   KeyboardHold hold(
       [&] {
-        if (GetParam().comesBack) QMetaObject::invokeMethod(qApp, [&] { held->entered(); }, Qt::QueuedConnection);
+        if (GetParam().comesBack) QMetaObject::invokeMethod(qApp, [&] { held->entered(held); }, Qt::QueuedConnection);
         return GetParam().asks;
       },
       [&taken] { taken = true; });
   held = &hold;
-  hold.entered();
-  hold.left();
+  hold.entered(&hold);
+  hold.left(&hold);
   QTest::qWait(kKeyboardBackWait + 300);
   EXPECT_EQ(taken, GetParam().taken);
 }
