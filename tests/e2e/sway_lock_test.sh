@@ -32,7 +32,7 @@ vorl_wait_until 5 sway_ipc && swaymsg create_output >/dev/null
 e2e_check "with two outputs" vorl_wait_until 5 outputs_are 2
 stop_all() {
   local pid
-  for pid in ${IDLE_PID:-} $(pgrep -x swaylock); do kill "$pid" 2>/dev/null; done
+  for pid in ${IDLE_PID:-} ${KEYBOARD_PID:-} $(pgrep -x swaylock); do kill "$pid" 2>/dev/null; done
   kill "$SWAY_PID" 2>/dev/null
   wait "$SWAY_PID" 2>/dev/null
 }
@@ -49,8 +49,11 @@ IDLE_PID=$!
 shot() { SHOT=$E2E_TMP/sway.png; grim "$SHOT" 2>/dev/null; }
 # An output shows one colour, and that colour is the lock's.
 lock_colour_on() {
-  [ "$(e2e_colours "$SHOT" "$1")" = 1 ] && [ "$(/usr/bin/convert "$SHOT" -crop "$1" +repage \
-    -format '%[pixel:p{5,5}]' info:)" = "srgb(32,48,64)" ]
+  local x y
+  x=${1#*+}
+  y=${x#*+}
+  x=${x%%+*}
+  [ "$(e2e_colours "$SHOT" "$1")" = 1 ] && [ "$(e2e_pixel "$SHOT" $((x + 5)) $((y + 5)))" = "32 48 64" ]
 }
 locked_on_both() { shot && lock_colour_on "$FIRST" && lock_colour_on "$SECOND"; }
 # Keys reach swaylock: a typed key brings up its indicator on the outputs.
@@ -81,6 +84,9 @@ ended_quietly() {
   e2e_equal "$1: its settings are untouched" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$SETTINGS"
 }
 
+# A keyboard for the seat (sway's headless backend has none): wtype's, kept while it waits.
+wtype -s 3600000 2>/dev/null &
+KEYBOARD_PID=$!
 # Input resets swayidle's clock: the run starts with a key typed to no one.
 wtype -k Shift_L 2>/dev/null
 what="swayidle's timeout"
