@@ -123,7 +123,25 @@ end_locker
 e2e_logind_locked false
 xset s off
 
+# The saver as xss-lock's "locker": xss-lock reports the session locked while its locker runs,
+# and the saver never shows over a locked session: it ends, and the server's blank shows.
+xset s 3 0
+xset s blank
+xss-lock --ignore-sleep -- "$VORL_BIN" /s >"$E2E_TMP/xss-lock.log" 2>&1 &
+XSS_PID=$!
+saver_windows() { xdotool search --onlyvisible --class vorl 2>/dev/null | wc -l; }
+what="xss-lock -- vorl /s"
+e2e_check "$what: xss-lock starts the saver at the server's time" vorl_wait_until 10 test "$(saver_windows)" -gt 0
+e2e_check "$what: the saver does not stay as its locker" vorl_wait_until 5 test "$(saver_windows)" = 0
+e2e_check "$what: nor comes back" e2e_holds 3 test "$(saver_windows)" = 0
+kill "$XSS_PID"
+wait "$XSS_PID" 2>/dev/null
+e2e_logind_locked false
+xset s off
+
 # i3lock on xautolock's own timer (a minute, its shortest), beside a saver run started at once.
+# The person was just here: a real move, so that the server's idle time starts again.
+xdotool mousemove 300 300
 xautolock -time 1 -locker "${LOCKER[*]}" >"$E2E_TMP/xautolock.log" 2>&1 &
 AUTOLOCK_PID=$!
 what="xautolock -time 1 -locker i3lock"
