@@ -127,13 +127,14 @@ xset s off
 # and the saver never shows over a locked session: it ends, and the server's blank shows.
 xset s 3 0
 xset s blank
-xss-lock --ignore-sleep -- "$VORL_BIN" /s >"$E2E_TMP/xss-lock.log" 2>&1 &
+STARTED=$E2E_TMP/locker-started
+xss-lock --ignore-sleep -- sh -c "touch '$STARTED'; exec '$VORL_BIN' /s" >"$E2E_TMP/xss-lock.log" 2>&1 &
 XSS_PID=$!
-saver_windows() { xdotool search --onlyvisible --class vorl 2>/dev/null | wc -l; }
+no_saver_window() { [ "$(xdotool search --onlyvisible --class vorl 2>/dev/null | wc -l)" = 0 ]; }
 what="xss-lock -- vorl /s"
-e2e_check "$what: xss-lock starts the saver at the server's time" vorl_wait_until 10 test "$(saver_windows)" -gt 0
-e2e_check "$what: the saver does not stay as its locker" vorl_wait_until 5 test "$(saver_windows)" = 0
-e2e_check "$what: nor comes back" e2e_holds 3 test "$(saver_windows)" = 0
+e2e_check "$what: xss-lock starts the saver at the server's time" vorl_wait_until 10 test -e "$STARTED"
+e2e_check "$what: the saver does not stay as its locker" vorl_wait_until 5 no_saver_window
+e2e_check "$what: nor comes back" e2e_holds 3 no_saver_window
 kill "$XSS_PID"
 wait "$XSS_PID" 2>/dev/null
 e2e_logind_locked false
