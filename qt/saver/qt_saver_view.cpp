@@ -93,9 +93,10 @@ void QtSaverView::cover(const DesktopLayout& layout) {
   // The displays drift on the primary screen, whose window may be another one now.
   for (auto& [kind, shown] : shown_)
     if (shown->window != driftWindow()) placeSurface(kind, *shown);
-  if (first && driftWindow()) {
-    driftWindow()->takeKeyboard();
-    keyboard_.keepOn(static_cast<std::uint32_t>(driftWindow()->winId()));
+  // The keys go to the primary screen's window, also once the screens have changed.
+  if (CoverWindow* drift = driftWindow()) {
+    if (first) drift->takeKeyboard();
+    keyboard_.keepOn(static_cast<std::uint32_t>(drift->winId()));
   }
 }
 
