@@ -24,6 +24,12 @@ void KeyboardHold::entered(const void* surface) {
   if (handedBack) taken_();
 }
 
+void KeyboardHold::removed() {
+  lost_.stop();
+  back_.stop();
+  leftFrom_ = nullptr;
+}
+
 void KeyboardHold::left(const void* surface) {
   leftFrom_ = surface;
   lost_.start();

@@ -39,6 +39,8 @@ class KeyboardHold final {
 
   void entered(const void* surface);
   void left(const void* surface);
+  // The seat's keyboard went (unplugged, or a virtual one that ended): it was taken by no one.
+  void removed();
 
  private:
   std::function<bool()> reclaim_;

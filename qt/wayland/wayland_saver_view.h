@@ -63,6 +63,7 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   bool showsArrow(wl_surface* surface) const override;
   void keyboardEntered(wl_surface* surface) override { keyboardHold_.entered(surface); }
   void keyboardLeft(wl_surface* surface) override { keyboardHold_.left(surface); }
+  void keyboardRemoved() override { keyboardHold_.removed(); }
   bool reclaimKeyboard();
 
   SeatInput& input() { return *this; }

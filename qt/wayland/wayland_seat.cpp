@@ -96,8 +96,9 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
                                                &WaylandSeat::modifiers,     &ignoreRepeatInfo};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &listener, self);
-  } else if (!keyboard) {
+  } else if (!keyboard && self->keyboard_) {
     self->releaseKeyboard();
+    self->input_.keyboardRemoved();
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 struct Case {
   const char* name;
   // e1, l1: the keyboard enters or leaves the saver's surface 1 (2: another of its surfaces);
-  // '|': the loop turns
+  // r: the seat's keyboard goes; '|': the loop turns
   const char* events;
   int reclaims;
   bool taken;
@@ -33,6 +33,7 @@ TEST_P(KeyboardHoldTest, ReclaimsOnlyWhenTheKeyboardIsGone) {
   const int surfaces[3] = {0, 1, 2};
   for (const char* event = GetParam().events; *event; ++event) {
     if (*event == '|') QCoreApplication::processEvents();
+    if (*event == 'r') hold.removed();
     if (*event != 'e' && *event != 'l') continue;
     const void* surface = &surfaces[event[1] - '0'];
     *event == 'e' ? hold.entered(surface) : hold.left(surface);
@@ -51,13 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"GoneAgainAfterComingBack", "e1l1|e1|l1|", 2, false},
                       Case{"TwoLeavesInOneTurnAskOnce", "e1l1l2|", 1, false},
                       // sway's way when a locker starts holding every input.
-                      Case{"TakenAndHandedBackAtOnce", "e1l1e1|", 0, true}),
+                      Case{"TakenAndHandedBackAtOnce", "e1l1e1|", 0, true},
+                      // A keyboard unplugged, then another plugged in.
+                      Case{"TheDeviceGoesAndAnotherComes", "e1l1r|e1|", 0, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 struct TakenCase {
   const char* name;
   bool asks;       // the saver's surface can ask for the keyboard back
   bool comesBack;  // and the keyboard comes back once asked
+  bool removed;    // the seat's keyboard goes once asked
   bool taken;
 };
 
@@ -69,6 +73,7 @@ TEST_P(KeyboardTakenTest, AKeyboardThatStaysAwayWhenAskedIsTaken) {
   KeyboardHold hold(
       [&] {
         if (GetParam().comesBack) QMetaObject::invokeMethod(qApp, [&] { held->entered(held); }, Qt::QueuedConnection);
+        if (GetParam().removed) QMetaObject::invokeMethod(qApp, [&] { held->removed(); }, Qt::QueuedConnection);
         return GetParam().asks;
       },
       [&taken] { taken = true; });
@@ -81,9 +86,12 @@ TEST_P(KeyboardTakenTest, AKeyboardThatStaysAwayWhenAskedIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyboardTakenTest,
-    ::testing::Values(TakenCase{"ComesBackWhenAsked", true, true, false}, TakenCase{"StaysAway", true, false, true},
+    ::testing::Values(TakenCase{"ComesBackWhenAsked", true, true, false, false},
+                      TakenCase{"StaysAway", true, false, false, true},
+                      // Unplugged, or a virtual keyboard that ended: nobody took it.
+                      TakenCase{"TheDeviceGoes", true, false, true, false},
                       // A full-screen window asks nothing, and a later window may keep the keys.
-                      TakenCase{"NotAskedBack", false, false, false}),
+                      TakenCase{"NotAskedBack", false, false, false, false}),
     [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
