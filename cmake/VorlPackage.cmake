@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # and Qt shows them on Wayland only through this plugin. Without it they open through Xwayland,
 # and where there is no X server they cannot open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xautolock | xscreensaver")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xautolock | xss-lock | swayidle | xscreensaver")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[screen saver with clocks, a logo or a picture of your own
 Vorl covers the screen with a black window on which one display drifts
@@ -35,8 +35,10 @@ and bounces off the edges: an analog clock, three clock hands over a pair
 of red lips, a logo with a swelling light flare, or a picture of your
 choice. A key, a click or a movement of the pointer ends it.
 
-"vorl /s" runs the saver in the foreground, to be started by xss-lock,
-xautolock or xscreensaver; "vorl /c" opens its settings dialog, which the
-desktop menu lists as "Vorl Screen Saver Settings".]=])
+"vorl /s" runs the saver in the foreground, to be started by xautolock,
+swayidle, xss-lock (as its notifier) or xscreensaver; "vorl /c" opens its
+settings dialog, which the desktop menu lists as "Vorl Screen Saver
+Settings". It is a screen saver, not a screen locker: the desktop's lock
+and power saving come over it at their own time.]=])
 
 include(CPack)

@@ -297,6 +297,11 @@ void SaverSession::keyTyped(std::u16string_view text) {
   if (focusedDisplay(shown) && isCharacterKey(text)) end_.quietly();
 }
 
+void SaverSession::sessionLocked() {
+  picturePending_ = false;
+  end_.quietly();
+}
+
 std::vector<DisplayKind> SaverSession::shownDisplays() const {
   std::vector<DisplayKind> shown;
   for (const auto& running : running_) shown.push_back(running->kind);

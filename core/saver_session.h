@@ -109,6 +109,11 @@ class SaverSession {
   void buttonReleased(PixelPoint at);
   // The text a key typed; empty for keys that type nothing.
   void keyTyped(std::u16string_view text);
+  // The desktop's lock came (the session locked, a locker took the keyboard, the desktop's own
+  // blank or lock time came): the lock is what the person sees and types into, so the run gives
+  // way at once and ends quietly, whatever is shown and whatever is still loading. The settings
+  // stay as they are: a picture still loading no longer counts, so its failure writes nothing.
+  void sessionLocked();
 
   // For tests and front ends that need to know.
   const std::optional<DesktopLayout>& layout() const { return layout_; }

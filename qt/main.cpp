@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
   // Qt's own event dispatcher wakes for the 10 ms motion timer at a fraction of the cost of
   // the GLib main loop.
   qputenv("QT_NO_GLIB", "1");
-  // The saver speaks to no one over D-Bus. Without a session bus the toolkit would start a bus
-  // daemon of its own (autolaunch) that outlives the saver; an address it cannot use stops that.
+  // The saver only listens on the session bus, for the desktop's word of a lock. Without a
+  // session bus the toolkit would start a bus daemon of its own (autolaunch) that outlives the
+  // saver; an address it cannot use stops that, and there is then no desktop to hear from.
   if (kind == vorl::RunKind::Saver && !isSet("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // The toolkit's harmless messages are dropped from here on, the saver's own run on Wayland

@@ -18,13 +18,16 @@ VORL_RUN_PACKAGES=(
 # end-to-end tests' helpers and X tools, Xephyr and weston as other screens, the desktops the
 # saver is tried under (openbox with tint2, i3, sway with foot, grim and wtype, xscreensaver;
 # GNOME's mutter with PipeWire and gstreamer for its screen casts, KDE's kwin with its fake-input
-# protocol, each on a session bus of its own and driven over D-Bus from Debian's python3), strace
+# protocol, each on a session bus of its own and driven over D-Bus from Debian's python3), the
+# idle and lock tools that lock over a saver run (xss-lock, xautolock and i3lock on X11, with
+# libXss for the server's screen-saver state; swayidle and swaylock on Wayland), strace
 # to slow the settings file's reads and writes in a race, FUSE for a file whose reads never
 # answer, Wine for the Windows build's tests.
 VORL_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libx11-dev libxrandr-dev libxfixes3
   x11-utils x11-apps x11-xserver-utils xserver-xephyr weston python3 strace fuse3 libfuse3-dev
   openbox tint2 i3 sway foot grim wtype xscreensaver
+  xss-lock xautolock i3lock libxss1 swayidle swaylock
   mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
   kwin-wayland plasma-wayland-protocols python3-dbus python3-gi dbus-daemon dbus-bin libglib2.0-bin
   wine wine64

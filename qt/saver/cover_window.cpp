@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QWindow>
 #include <cmath>
 
 #include "core/saver_session.h"
@@ -13,9 +11,6 @@
 
 namespace vorl {
 namespace {
-
-constexpr int kGrabRetryMs = 20;
-constexpr int kGrabTries = 50;
 
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -92,15 +87,6 @@ bool CoverWindow::focusNextPrevChild(bool) { return false; }
 void CoverWindow::takeKeyboard() {
   activateWindow();
   setFocus();
-  grabKeyboardWhenMapped(kGrabTries);
-}
-
-// The grab succeeds only once the window is mapped, so it is retried for a short while.
-void CoverWindow::grabKeyboardWhenMapped(int triesLeft) {
-  QWindow* window = windowHandle();
-  if (!window || !onX11()) return;
-  if (window->setKeyboardGrabEnabled(true) || triesLeft <= 1) return;
-  QTimer::singleShot(kGrabRetryMs, this, [this, triesLeft] { grabKeyboardWhenMapped(triesLeft - 1); });
 }
 
 }  // namespace vorl

@@ -20,7 +20,8 @@ class CoverWindow final : public QWidget {
   const PixelRect& inSaver() const { return inSaver_; }
   // Whether the X server can hold the displays shown in this window (asked once).
   bool serverHoldsDisplays();
-  // Keys must reach the saver whichever window had the focus, with or without a window manager.
+  // The window takes the keys typed in the run (on X11 kept so by X11KeyboardFocus, never by a
+  // grab that a locker could not take over).
   void takeKeyboard();
 
  protected:
@@ -34,7 +35,6 @@ class CoverWindow final : public QWidget {
  private:
   PixelPoint inSaverCoordinates(QPointF logical) const;
   void paintNothingOurselves();
-  void grabKeyboardWhenMapped(int triesLeft);
 
   SaverSession& session_;
   PixelRect inSaver_;

@@ -2,9 +2,10 @@
 
 #include <QGuiApplication>
 
+#include "qt/common/lock_watch.h"
 #include "qt/displays/display_surface.h"
-#include "qt/x11/x11_blanking.h"
 #include "qt/x11/x11_host_window.h"
+#include "qt/x11/x11_server_saver.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -22,7 +23,7 @@ struct QtSaverView::Shown {
   CoverWindow* window = nullptr;  // the window it lies in; none in a host window
 };
 
-QtSaverView::QtSaverView() : watcher_(this) {
+QtSaverView::QtSaverView() : watcher_(this), keyboard_([this] { session_->sessionLocked(); }) {
   motionTimer_.setInterval(kMotionIntervalMs);
   motionTimer_.setTimerType(Qt::PreciseTimer);
   connect(&motionTimer_, &QTimer::timeout, this, [this] {
@@ -39,7 +40,11 @@ void QtSaverView::attach(SaverSession& session) {
 }
 
 void QtSaverView::followScreens() {
-  holdOffServerBlanking(this);
+  // The desktop's lock and power saving come first: nothing of theirs is held off, and a lock
+  // that comes during the run ends it.
+  locks_ = std::make_unique<LockWatch>();
+  connect(locks_.get(), &LockWatch::locked, this, [this] { session_->sessionLocked(); });
+  serverSaver_ = std::make_unique<X11ServerSaver>([this] { session_->sessionLocked(); });
   watcher_.watchScreens([this](const ScreenSet& set) { session_->setScreens(set.screens, set.primary, set.ratio); });
 }
 
@@ -48,7 +53,6 @@ bool QtSaverView::drawInto(std::uint32_t hostWindow) {
   host_ = hostWindow;
   hostHolder_ = std::make_unique<QWidget>();
   paintBlack(host_);
-  holdOffServerBlanking(this);
   watcher_.watchHost(
       host_, [this](PixelSize size, double ratio) { session_->setHostArea(size, ratio); },
       [this] { session_->hostGone(); });
@@ -94,7 +98,9 @@ void QtSaverView::cover(const DesktopLayout& layout) {
   // Its window, which holds the displays, lies above every other black window, so that a
   // monitor mirroring the primary one or overlapping it never hides them.
   if (windows_.size() > 1) drift->raise();
+  // The keys go to the primary screen's window, also once the screens have changed.
   if (first) drift->takeKeyboard();
+  keyboard_.keepOn(static_cast<std::uint32_t>(drift->winId()));
 }
 
 CoverWindow* QtSaverView::driftWindow() const {

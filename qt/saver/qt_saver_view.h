@@ -16,10 +16,13 @@
 #include "qt/displays/picture_loading.h"
 #include "qt/saver/cover_window.h"
 #include "qt/saver/desktop_watcher.h"
+#include "qt/x11/x11_keyboard_focus.h"
 
 namespace vorl {
 
 class DisplaySurface;
+class LockWatch;
+class X11ServerSaver;
 
 // Turns the toolkit's events into session calls and shows what the session asks for; it decides
 // nothing itself. Session calls come from its timers and windows once attach() has run.
@@ -29,10 +32,12 @@ class QtSaverView final : public QObject, public SaverView {
   ~QtSaverView() override;
 
   void attach(SaverSession& session);
-  // Covers the screens and follows them as they change.
+  // Covers the screens and follows them as they change, and ends the run quietly when the
+  // desktop's lock comes (LockWatch, the X server's screen saver, a grab of the keyboard).
   void followScreens();
   // Draws into a window made by someone else (a screen-saver daemon's, by its X id) instead of
-  // windows of its own; false when the X server cannot hold the displays there.
+  // windows of its own; false when the X server cannot hold the displays there. The window's
+  // owner keeps the lock and the power saving.
   bool drawInto(std::uint32_t hostWindow);
   // A setup run: no window, the motion going on unseen.
   void runHidden();
@@ -73,6 +78,9 @@ class QtSaverView final : public QObject, public SaverView {
   CustomPictureLoader loader_{this, pictures_};
   QTimer motionTimer_;
   DesktopWatcher watcher_;
+  std::unique_ptr<LockWatch> locks_;
+  std::unique_ptr<X11ServerSaver> serverSaver_;
+  X11KeyboardFocus keyboard_;
   QElapsedTimer hiddenSince_;  // valid in a setup run
   qint64 hiddenSteps_ = 0;
   std::uint32_t host_ = 0;

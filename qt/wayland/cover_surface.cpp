@@ -30,7 +30,6 @@ CoverSurface::CoverSurface(const WaylandConnection& connection, const WaylandOut
       surface_(wl_compositor_create_surface(connection.globals().compositor)) {
   const WaylandGlobals& g = connection_.globals();
   if (g.viewporter) viewport_ = wp_viewporter_get_viewport(g.viewporter, surface_);
-  if (g.idleInhibitManager) idleInhibitor_ = std::make_unique<IdleInhibitor>(g.idleInhibitManager, surface_);
   if (g.layerShell) {
     static const zwlr_layer_surface_v1_listener listener{&CoverSurface::layerConfigure, &CoverSurface::layerClosed};
     layer_ = zwlr_layer_shell_v1_get_layer_surface(g.layerShell, surface_, output_.output(),
@@ -57,7 +56,6 @@ CoverSurface::CoverSurface(const WaylandConnection& connection, const WaylandOut
 }
 
 CoverSurface::~CoverSurface() {
-  idleInhibitor_.reset();
   if (viewport_) wp_viewport_destroy(viewport_);
   if (layer_) zwlr_layer_surface_v1_destroy(layer_);
   if (toplevel_) xdg_toplevel_destroy(toplevel_);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "qt/wayland/idle_inhibitor.h"
 #include "qt/wayland/shm_buffer.h"
 
 struct zwlr_layer_surface_v1;
@@ -26,8 +25,8 @@ class WaylandOutput;
 // zone, and holding the keyboard for itself. Elsewhere a toplevel made full screen on the output.
 // Its picture is one black buffer pixel scaled to the surface where the compositor can scale
 // (wp_viewporter), else a black buffer of the output's size in device pixels: 36 bytes against
-// 8 MB for an output of 1920 x 1080. While it is shown, the desktop neither locks nor blanks the
-// output for idleness, where the compositor offers an idle inhibitor.
+// 8 MB for an output of 1920 x 1080. It holds nothing off: the desktop's idle lock, blank and
+// power-off come at their own time over it.
 class CoverSurface final {
  public:
   // closed runs when the compositor takes the surface away (its output went, or it was asked to
@@ -63,7 +62,6 @@ class CoverSurface final {
   xdg_surface* xdgSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   wp_viewport* viewport_ = nullptr;
-  std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor offers one
   std::unique_ptr<ShmBuffer> black_;
   QSize painted_;       // the size in logical pixels the black was made for
   QSize toplevelSize_;  // told by the toplevel's configure, applied at the surface's

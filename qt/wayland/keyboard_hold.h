@@ -21,19 +21,38 @@ inline constexpr std::uint32_t kExclusiveKeyboard = 1;
 // overlay surface is there, and sway keeps to that; kwin gives the keyboard to any window it
 // activates later (a dialog, a notification's window) and the keys typed then go there. The
 // hold sees the keyboard leave the saver's surfaces for good and asks for it back.
+//
+// The hold also sees a lock screen take the keyboard, which has more right to it than the saver:
+// a keyboard that does not come back when asked (kwin's lock screen holds it), or one taken from
+// a surface and handed back to it at once, which sway 1.7 does when a locker starts holding every
+// input (swaylock's input inhibitor): it takes the keyboard from every other client, then gives
+// it to the oldest overlay surface that asks for it exclusively, the saver's, which also covers
+// the locker's newer surfaces. Either way taken runs, and the saver makes way for the lock.
 class KeyboardHold final {
  public:
   // reclaim runs when the keyboard has left the saver's surfaces and not come back to another
-  // of them in the same turn of the event loop (between two of its own surfaces it only moves).
-  explicit KeyboardHold(std::function<void()> reclaim);
+  // of them in the same turn of the event loop (between two of its own surfaces it only moves);
+  // it answers whether it asked for the keyboard back. taken runs when it asked and the keyboard
+  // has not come back within kKeyboardBackWait, or when the keyboard left a surface and came
+  // back to it in one turn unasked.
+  KeyboardHold(std::function<bool()> reclaim, std::function<void()> taken);
 
-  void entered();
-  void left();
+  void entered(const void* surface);
+  void left(const void* surface);
+  // The seat's keyboard went (unplugged, or a virtual one that ended): it was taken by no one.
+  void removed();
 
  private:
-  std::function<void()> reclaim_;
+  std::function<bool()> reclaim_;
+  std::function<void()> taken_;
   QTimer lost_;
+  QTimer back_;
+  const void* leftFrom_ = nullptr;
 };
+
+// kwin gives the keyboard back within a few frames of being asked; the wait leaves a loaded
+// machine room.
+inline constexpr int kKeyboardBackWait = 1000;
 
 // Asks again for the keyboard of an overlay surface that holds it exclusively: its keyboard
 // interactivity goes to none and back to exclusive in two commits. kwin activates a layer surface

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "idle-inhibit-unstable-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
@@ -75,9 +74,6 @@ void WaylandConnection::global(void* data, wl_registry* registry, std::uint32_t 
         bind<zxdg_output_manager_v1>(registry, name, &zxdg_output_manager_v1_interface, version, kXdgOutputVersion);
   } else if (is(wp_viewporter_interface)) {
     g.viewporter = bind<wp_viewporter>(registry, name, &wp_viewporter_interface, version, 1);
-  } else if (is(zwp_idle_inhibit_manager_v1_interface)) {
-    g.idleInhibitManager =
-        bind<zwp_idle_inhibit_manager_v1>(registry, name, &zwp_idle_inhibit_manager_v1_interface, version, 1);
   } else if (is(wl_output_interface)) {
     if (version >= kOutputVersion && self->announcements_.outputAdded)
       self->announcements_.outputAdded(name,

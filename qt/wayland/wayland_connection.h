@@ -15,7 +15,6 @@ struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 struct zxdg_output_manager_v1;
 struct wp_viewporter;
-struct zwp_idle_inhibit_manager_v1;
 
 namespace vorl {
 
@@ -28,7 +27,6 @@ struct WaylandGlobals {
   xdg_wm_base* wmBase = nullptr;              // every desktop shell: full-screen toplevels
   zxdg_output_manager_v1* outputManager = nullptr;
   wp_viewporter* viewporter = nullptr;
-  zwp_idle_inhibit_manager_v1* idleInhibitManager = nullptr;  // KDE, wlroots compositors; not GNOME
 };
 
 // A connection of the program's own, apart from any the toolkit might hold, so that the saver can

@@ -12,6 +12,7 @@
 #include "core/settings_file.h"
 #include "core/settings_path.h"
 #include "core/time_of_day.h"
+#include "qt/common/lock_watch.h"
 #include "qt/common/server_release.h"
 #include "qt/wayland/wayland_saver_view.h"
 
@@ -58,6 +59,9 @@ bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
                                   QCoreApplication::exit(1);
                                 }});
     view->attach(session);
+    // The desktop's lock comes first: when it comes during the run, the run ends quietly.
+    LockWatch locks;
+    QObject::connect(&locks, &LockWatch::locked, view.get(), [&session] { session.sessionLocked(); });
     // The outputs are black before the settings are read, so that nothing the start waits for (a
     // lock another program holds, a file that does not answer) keeps the desktop in view.
     view->showCovers();

@@ -263,10 +263,12 @@ bool WaylandSaverView::showsArrow(wl_surface* surface) const {
                      [surface](const auto& d) { return d.second->surface() == surface; });
 }
 
-void WaylandSaverView::reclaimKeyboard() {
+bool WaylandSaverView::reclaimKeyboard() {
   // Only a layer surface holds the keyboard exclusively; a toplevel gives way to a later window.
   CoverSurface* cover = primaryCover();
-  if (cover && cover->layerSurface()) reclaimExclusiveKeyboard(cover->layerSurface(), cover->surface());
+  if (!cover || !cover->layerSurface()) return false;
+  reclaimExclusiveKeyboard(cover->layerSurface(), cover->surface());
+  return true;
 }
 
 }  // namespace vorl

@@ -61,9 +61,10 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   void buttonReleased() override;
   void keyTyped(const std::u16string& text) override;
   bool showsArrow(wl_surface* surface) const override;
-  void keyboardEntered() override { keyboardHold_.entered(); }
-  void keyboardLeft() override { keyboardHold_.left(); }
-  void reclaimKeyboard();
+  void keyboardEntered(wl_surface* surface) override { keyboardHold_.entered(surface); }
+  void keyboardLeft(wl_surface* surface) override { keyboardHold_.left(surface); }
+  void keyboardRemoved() override { keyboardHold_.removed(); }
+  bool reclaimKeyboard();
 
   SeatInput& input() { return *this; }
   void outputAdded(std::uint32_t name, wl_output* output);
@@ -93,7 +94,10 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   PictureStore pictures_;
   DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
   CustomPictureLoader loader_{this, pictures_};
-  KeyboardHold keyboardHold_{[this] { reclaimKeyboard(); }};
+  KeyboardHold keyboardHold_{[this] { return reclaimKeyboard(); },
+                             [this] {
+                               if (session_) session_->sessionLocked();
+                             }};
 };
 
 }  // namespace vorl

@@ -96,8 +96,9 @@ void WaylandSeat::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
                                                &WaylandSeat::modifiers,     &ignoreRepeatInfo};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &listener, self);
-  } else if (!keyboard) {
+  } else if (!keyboard && self->keyboard_) {
     self->releaseKeyboard();
+    self->input_.keyboardRemoved();
   }
 }
 
@@ -164,12 +165,12 @@ bool WaylandSeat::loadArrow() {
   return true;
 }
 
-void WaylandSeat::keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {
-  static_cast<WaylandSeat*>(data)->input_.keyboardEntered();
+void WaylandSeat::keyboardEnter(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface, wl_array*) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardEntered(surface);
 }
 
-void WaylandSeat::keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
-  static_cast<WaylandSeat*>(data)->input_.keyboardLeft();
+void WaylandSeat::keyboardLeave(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface) {
+  static_cast<WaylandSeat*>(data)->input_.keyboardLeft(surface);
 }
 
 void WaylandSeat::keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {

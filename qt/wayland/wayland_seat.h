@@ -24,9 +24,11 @@ class SeatInput {
   virtual void keyTyped(const std::u16string& text) = 0;
   // Whether the surface shows the ordinary arrow pointer; over the others there is none.
   virtual bool showsArrow(wl_surface* surface) const = 0;
-  // The keyboard came to one of the saver's surfaces, or left it.
-  virtual void keyboardEntered() {}
-  virtual void keyboardLeft() {}
+  // The keyboard came to one of the saver's surfaces, or left it; or the seat has no keyboard any
+  // more (the device went), after leaving.
+  virtual void keyboardEntered(wl_surface*) {}
+  virtual void keyboardLeft(wl_surface*) {}
+  virtual void keyboardRemoved() {}
 };
 
 // The pointer is hidden each time it enters one of the saver's black surfaces (the compositor

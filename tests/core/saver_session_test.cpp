@@ -452,5 +452,33 @@ TEST_F(SessionTest, WithNoDisplayShownNobodyTakesTheKeys) {
   EXPECT_EQ(view.ended, "quietly") << "the background still takes clicks";
 }
 
+// A lock ends the run quietly however far it has come, and what is still loading no longer
+// counts: its failure would otherwise write the defaults over the person's settings.
+struct LockCase {
+  const char* name;
+  Bytes file;
+};
+
+class SessionLockTest : public SessionTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(SessionLockTest, ALockEndsTheRunQuietlyAndLeavesTheSettingsAlone) {
+  startWith(GetParam().file);
+  session.sessionLocked();
+  EXPECT_EQ(view.ended, "quietly");
+  answerLoads();  // a picture that cannot load answers after the lock
+  for (const DisplayKind kind : shownKinds()) session.displayTick(kind);  // and its deadline comes
+  EXPECT_EQ(ReadBytes(file()), GetParam().file);
+  EXPECT_EQ(view.ended, "quietly") << "no failure follows the end";
+  EXPECT_EQ(view.loads.size(), std::size_t{GetParam().file == SettingsBytes("4", "gone.bmp")})
+      << "no fallback starts after the lock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionLockTest,
+                         ::testing::Values(LockCase{"WhileTheClockShows", SettingsBytes("1", "")},
+                                           LockCase{"WithNoDisplayShown", SettingsBytes("5", "")},
+                                           LockCase{"WhileAPictureThatCannotLoadIsLoading",
+                                                    SettingsBytes("4", "gone.bmp")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vorl

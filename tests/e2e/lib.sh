@@ -105,6 +105,14 @@ sys.exit(0 if status != GRAB_SUCCESS else 1)
 PY
 }
 
+e2e_keyboard_free() { ! e2e_keyboard_grabbed; }
+
+# Whether a window of the saver's has the keyboard's focus.
+e2e_saver_has_focus() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) && xdotool search --pid "$VORL_PID" 2>/dev/null | grep -qx "$focus"
+}
+
 # Geometry of a window as "X Y W H".
 e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'

@@ -11,8 +11,8 @@ start_saver() {
   e2e_park_pointer
   e2e_start_vorl /s
   WINDOW=$(e2e_wait_window) || { e2e_fail "the saver window appears"; return 1; }
-  # Keys reach the saver once it holds the keyboard.
-  vorl_wait_until 5 e2e_keyboard_grabbed || e2e_fail "the saver takes the keyboard"
+  # Keys reach the saver once its window has the focus.
+  vorl_wait_until 5 e2e_saver_has_focus || e2e_fail "the saver takes the keyboard's focus"
 }
 
 # First run: no settings file. The defaults are written and the window covers the screen.
@@ -25,6 +25,8 @@ e2e_equal "the window covers the screen" "$(e2e_geometry "$WINDOW")" "0 0 $E2E_W
 e2e_check "the window bypasses the window manager" grep -q "Override Redirect State: yes" <<<"$(xwininfo -id "$WINDOW")"
 e2e_shot "$E2E_TMP/first.png"
 e2e_equal "the background is black" "$(e2e_pixel "$E2E_TMP/first.png" 1200 700)" "0 0 0"
+# The keys come through the focus, not a grab: a locker that starts during the run can take them.
+e2e_check "the saver holds no grab of the keyboard" e2e_holds 1 e2e_keyboard_free
 xdotool key a
 e2e_expect_exit "a typed key ends the run" 0 5
 e2e_expect_quiet "a saver run that works prints nothing"

@@ -90,4 +90,16 @@ e2e_check "the clock shows in the preview" vorl_wait_until 10 clock_in "$preview
 e2e_check "and drifts in it" vorl_wait_until 5 clock_moved_in "$preview_window" "$BOX"
 e2e_equal "the settings program warns of nothing in vorl.xml" "$(grep -c 'vorl.xml' "$E2E_TMP/settings.log")" 0
 
+# xscreensaver's own lock over the saver: the daemon runs the saver in its window and locks the
+# screen; the person's input does not open the desk. (The daemon shows no unlock dialog to the
+# user nobody, whom it will not authenticate: the screen just stays locked.)
+daemon_locked() { xscreensaver-command -time 2>/dev/null | grep -q 'locked'; }
+saver_in_daemon() { ps -u nobody -o args= | grep -q '^vorl /s'; }
+e2e_check "the daemon locks the screen when told" sh -c 'xscreensaver-command -lock >/dev/null 2>&1'
+e2e_check "the daemon runs the saver" vorl_wait_until 15 saver_in_daemon
+e2e_check "the clock shows over the whole screen" vorl_wait_until 10 clock_in "0 0 $E2E_WIDTH $E2E_HEIGHT"
+e2e_check "the screen is locked" vorl_wait_until 5 daemon_locked
+xdotool mousemove 200 200 mousemove 300 300 key a
+e2e_check "the person's input does not open the desk: the screen stays locked" e2e_holds 3 daemon_locked
+
 e2e_finish
