@@ -6,7 +6,9 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <thread>
 
+#include "core/end_program.h"
 #include "core/failure.h"
 #include "core/motion.h"
 #include "win32/picture_loading.h"
@@ -111,6 +113,17 @@ void Win32SaverView::readScreens() {
 
 void Win32SaverView::drawInto(HWND host) {
   host_ = host;
+  DWORD hostProcessId = 0;
+  GetWindowThreadProcessId(host, &hostProcessId);
+  // The preview ends with the program whose window it lies in, watched from a thread of its own:
+  // a child window shares its input with the host's, and under Wine the run's thread waits for
+  // ever once the host's thread is gone.
+  if (const HANDLE hostProcess = OpenProcess(SYNCHRONIZE, FALSE, hostProcessId)) {
+    std::thread([hostProcess] {
+      WaitForSingleObject(hostProcess, INFINITE);
+      endProgram();
+    }).detach();
+  }
   makeWindow(host);
   startMotion();
   followHost();
