@@ -51,9 +51,7 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 PixelPoint pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-bool isInput(UINT message) {
-  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CHAR;
-}
+bool isInput(UINT message) { return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CHAR; }
 
 SIZE clientSize(HWND window) {
   RECT area{};
@@ -82,8 +80,8 @@ void Win32SaverView::makeWindow(HWND host) {
     // In a host, a child window of its client area's size: the system paints, clips and moves it
     // with the host, and takes it away when the host goes.
     const SIZE inside = host ? clientSize(host) : SIZE{1, 1};
-    window_ = host ? CreateWindowExW(0, kSaverClass, L"Vorl", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                                     inside.cx, inside.cy, host, nullptr, GetModuleHandleW(nullptr), this)
+    window_ = host ? CreateWindowExW(0, kSaverClass, L"Vorl", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, inside.cx,
+                                     inside.cy, host, nullptr, GetModuleHandleW(nullptr), this)
                    : CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP, 0, 0, 1, 1,
                                      nullptr, nullptr, GetModuleHandleW(nullptr), this);
   }

@@ -130,7 +130,7 @@ SIZE outerSize(HWND dialog, double scale, UINT dpi) {
                      static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
 }
 
-// The work area of the monitor the window is on, or of the owner's.
+// A monitor's work area: the monitor less its task bars.
 RECT workAreaOf(HMONITOR monitor) {
   MONITORINFO info{};
   info.cbSize = sizeof(info);
@@ -145,17 +145,16 @@ void layOut(HWND dialog, Setup& setup, UINT dpi, HMONITOR monitor) {
   const SIZE frame = outerSize(dialog, 0, dpi);
   setup.scale = setupDialogScale(static_cast<double>(dpi) / kStandardDpi,
                                  {work.right - work.left, work.bottom - work.top}, {frame.cx, frame.cy});
-  const double ratio = setup.scale;
-  const SIZE outer = outerSize(dialog, ratio, dpi);
+  const SIZE outer = outerSize(dialog, setup.scale, dpi);
   SetWindowPos(dialog, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const auto& [points, font] : setup.fonts) DeleteObject(font);
   setup.fonts.clear();
   for (const SetupControl& control : kSetupControls) {
-    const PixelRect box = twipsToPixels(control.box, ratio);
+    const PixelRect box = twipsToPixels(control.box, setup.scale);
     const HWND window = item(dialog, control);
     SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (control.kind == SetupControlKind::Preview)
-      setup.previews[&control] = previewPicture(control, box, ratio, setup.pictures);
+      setup.previews[&control] = previewPicture(control, box, setup.scale, setup.pictures);
     else
       SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(setup, control.fontPoints)), TRUE);
   }

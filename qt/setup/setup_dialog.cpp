@@ -118,7 +118,8 @@ void SetupDialog::scaleTo(double scale) {
   scale_ = scale;
   const double ratio = devicePixelRatioF(), logical = scale / ratio;
   const PixelSize client = setupClientSize(scale);
-  setFixedSize(static_cast<int>(std::lround(client.width / ratio)), static_cast<int>(std::lround(client.height / ratio)));
+  setFixedSize(static_cast<int>(std::lround(client.width / ratio)),
+               static_cast<int>(std::lround(client.height / ratio)));
   for (const auto& [control, widget] : controls_) {
     widget->setGeometry(pixelRect(control->box, logical));
     // The design's pixel sizes, so that every platform renders the same.
@@ -132,9 +133,10 @@ void SetupDialog::fitScreen() {
   const double ratio = devicePixelRatioF();
   const QRect work = shownOn->availableGeometry();
   const QSize frame = frameGeometry().size() - size();
-  const double scale =
-      setupDialogScale(ratio, {static_cast<int>(std::lround(work.width() * ratio)), static_cast<int>(std::lround(work.height() * ratio))},
-                       {static_cast<int>(std::lround(frame.width() * ratio)), static_cast<int>(std::lround(frame.height() * ratio))});
+  const double scale = setupDialogScale(
+      ratio,
+      {static_cast<int>(std::lround(work.width() * ratio)), static_cast<int>(std::lround(work.height() * ratio))},
+      {static_cast<int>(std::lround(frame.width() * ratio)), static_cast<int>(std::lround(frame.height() * ratio))});
   if (scale != scale_) scaleTo(scale);
 }
 
