@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -116,7 +117,8 @@ void SetupDialog::scaleTo(double scale) {
   // The design in device pixels at the scale, in the toolkit's logical pixels: the same at the
   // screen's own scale, smaller where the dialog would not fit.
   scale_ = scale;
-  const double ratio = devicePixelRatioF(), logical = scale / ratio;
+  ratio_ = devicePixelRatioF();
+  const double ratio = ratio_, logical = scale / ratio;
   const PixelSize client = setupClientSize(scale);
   setFixedSize(static_cast<int>(std::lround(client.width / ratio)),
                static_cast<int>(std::lround(client.height / ratio)));
@@ -137,7 +139,7 @@ void SetupDialog::fitScreen() {
       ratio,
       {static_cast<int>(std::lround(work.width() * ratio)), static_cast<int>(std::lround(work.height() * ratio))},
       {static_cast<int>(std::lround(frame.width() * ratio)), static_cast<int>(std::lround(frame.height() * ratio))});
-  if (scale != scale_) scaleTo(scale);
+  if (scale != scale_ || ratio != ratio_) scaleTo(scale);
 }
 
 void SetupDialog::load() {
@@ -166,6 +168,8 @@ void SetupDialog::showEvent(QShowEvent* event) {
     fitScreen();
     place();
   }
+  // Moved to a screen of another scale or size, it is fitted to that one.
+  if (!shown_ && windowHandle()) connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitScreen(); });
   shown_ = true;
 }
 

@@ -73,7 +73,8 @@ class SetupDialog final : public QWidget {
   std::map<DisplayKind, QRadioButton*> options_;
   std::map<DisplayKind, PreviewSurface*> previews_;
   std::vector<std::pair<const SetupControl*, QWidget*>> controls_;  // but the previews
-  double scale_ = 0;
+  double scale_ = 0;                                                // in device pixels
+  double ratio_ = 0;                                                // the screen's when it was scaled
   QSize placedOuterSize_;
   bool shown_ = false;
 };
