@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vorl.scr /p <window> under Wine: the run makes a child window of its own inside the window it is
 # given (a top-level window, or a control inside one, as the settings page gives), of that
-# window's client size; it ends when that window goes away, or the program that made it; a handle
+# window's client size, and keeps to that size; it ends when that window goes away, or the program that made it; a handle
 # that names no window ends it at once. (Wine 8 shows no child window of another program's window
 # on the screen, however it is painted, so what the child shows is not looked at here; the
 # rendering tests draw the displays into a window's pictures.)
@@ -53,10 +53,12 @@ for row in "a top-level window||1|100 100 500 400" "a control inside a window|ch
   vorl_stop_program
 done
 
-# The window goes while its program lives on, as when the settings page is closed.
-start_host child close=4000 || w32_fail "the preview host shows its window"
+# The window grows, then goes while its program lives on, as when the settings page is closed.
+start_host child grow=2500 close=5000 || w32_fail "the preview host shows its window"
 w32_start_vorl /p "$HANDLE"
 vorl_wait_until 10 host_holds 2 "140 130 292 242" || w32_fail "the preview's window is made"
+vorl_wait_until 10 host_holds 2 "140 130 352 282" && w32_ok "the preview's window grows with the window it lies in" ||
+  w32_fail "the preview's window grows with the window it lies in: $(host_children | tr '\n' ';')"
 vorl_wait_exit 15
 w32_equal "the preview ends when its window is closed" "$VORL_STATUS" 0
 stop_host
