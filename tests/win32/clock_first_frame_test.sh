@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vorl.scr /s under Wine: both clocks show their hands in the first frame that shows them: 20
-# starts of each, the second of them timed by the first's start-up to show in second 59 of a
-# minute (whose next second is 0), each looked at in the first screenshot with anything on the
+# starts of each, the second (and, on a busy machine, the third) timed by the one before to show
+# in second 59 of a minute (whose next second is 0), each looked at in the first screenshot with anything on the
 # screen but black.
 source "$(dirname "$0")/lib.sh"
 source "$VORL_SOURCE_DIR/tests/support/clock_hands.sh"
@@ -25,7 +25,7 @@ for row in "1|the analog clock" "2|the lips clock"; do
   w32_settings "$W32_SETTINGS_FILE" "$mode" ""
   without=() in59=0 lead=0
   for start in $(seq 1 "$STARTS"); do
-    [ "$start" = 2 ] && clock_wait_for_second_59 "$lead"
+    [ "$start" -le 3 ] && [ "$start" -ge 2 ] && [ "$in59" = 0 ] && clock_wait_for_second_59 "$lead"
     second=$(date +%S) begun=$(date +%s%3N)
     w32_start_vorl /s
     if ! vorl_wait_until 15 shows_something "$W32_TMP/first.png"; then
@@ -35,14 +35,13 @@ for row in "1|the analog clock" "2|the lips clock"; do
     fi
     # The second the screenshot was taken in, and how long after the start.
     [ $((SHOT_AT % 60000 / 1000)) = 59 ] && in59=$((in59 + 1))
-    [ "$start" = 1 ] && lead=$((SHOT_AT - begun))
-    echo "   start $start in second $second: shown after $((SHOT_AT - begun)) ms" 
+    lead=$((SHOT_AT - begun))
     clock_shown_part "$W32_TMP/first.png" "$W32_TMP/shown.png"
     hands=$(clock_hand_pixels "$mode" "$W32_TMP/shown.png")
     [ "$hands" -ge 10 ] || without+=("start $start (in second $second): $hands pixels of hands")
     vorl_stop_program
   done
-  echo "   mode $mode: $in59 first screenshots in second 59"
+  echo "   mode $mode: $in59 first screenshots in second 59, the last $lead ms after its start"
   w32_equal "$what shows its hands in the first frame of each of $STARTS starts" "${without[*]:-}" ""
   [ "$in59" -ge 1 ] && w32_ok "$what: a first frame fell in second 59" || w32_fail "$what: a first frame fell in second 59"
 done
