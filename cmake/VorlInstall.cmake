@@ -46,9 +46,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
 install(FILES ${PROJECT_SOURCE_DIR}/docs/debian/copyright ${vorl_compressed_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# xscreensaver's description of the program's settings, once the front end has one.
+# xscreensaver's description of the program's settings, once the front end has one. Its settings
+# program reads descriptions from /usr/share/xscreensaver/config alone; an install to another
+# prefix says what that takes (a package build, with DESTDIR, is not told).
 if(EXISTS ${PROJECT_SOURCE_DIR}/qt/vorl.xml)
   install(FILES ${PROJECT_SOURCE_DIR}/qt/vorl.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+  install(CODE "
+    set(vorl_description \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/xscreensaver/config/vorl.xml\")
+    if(NOT \"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr\" AND \"\$ENV{DESTDIR}\" STREQUAL \"\")
+      message(STATUS \"xscreensaver-settings lists Vorl only with its description in /usr/share/xscreensaver/config: \"
+                     \"sudo install -m 644 \${vorl_description} /usr/share/xscreensaver/config/\")
+    endif()")
 endif()
 
 # The manual page, the change log and the AppStream release name the version; a new version needs

@@ -46,12 +46,16 @@ void drawHands(DrawList& out, const RectF& face, double halfExtent, const ClockT
         centre, {centre.x + stroke.to.x * unitX, centre.y + stroke.to.y * unitY}, stroke.width * ratio, stroke.colour});
 }
 
-std::optional<ClockTime> clockTickDue(std::int16_t& slot, const TimeOfDay& now) {
-  if (now.second == slot) return std::nullopt;
+ClockTime clockStart(std::int16_t& slot, const TimeOfDay& now) {
   slot = static_cast<std::int16_t>(now.second);
   // The hands are taken from the same reading as the second, so they always agree with it.
   return ClockTime{static_cast<std::int16_t>(now.hour), static_cast<std::int16_t>(now.minute),
                    static_cast<std::int16_t>(now.second)};
+}
+
+std::optional<ClockTime> clockTickDue(std::int16_t& slot, const TimeOfDay& now) {
+  if (now.second == slot) return std::nullopt;
+  return clockStart(slot, now);
 }
 
 std::chrono::milliseconds untilClockTick(const TimeOfDay& now) {

@@ -58,6 +58,10 @@ std::array<HandStroke, 3> handStrokes(const ClockTime& time, const ClockStyle& s
 void drawHands(DrawList& out, const RectF& face, double halfExtent, const ClockTime& time, const ClockStyle& style,
                double ratio);
 
+// A clock's first frame shows its hands for the time it starts at, whatever the second: stores
+// that second in the slot and returns the time to draw.
+ClockTime clockStart(std::int16_t& slot, const TimeOfDay& now);
+
 // The once-per-second rule. When the second differs from the one in the clock's slot, stores it
 // and returns the time to draw; otherwise returns nothing and nothing is to be drawn.
 std::optional<ClockTime> clockTickDue(std::int16_t& slot, const TimeOfDay& now);

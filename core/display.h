@@ -17,6 +17,10 @@ class Display {
  public:
   virtual ~Display() = default;
 
+  // Called once, when the display is made for a run, before anything draws it: brings it to the
+  // time it is first shown at.
+  virtual void begin(const TimeOfDay& now) { static_cast<void>(now); }
+
   // Advances to now. Returns the part of the display that changed, in logical pixels of its
   // box, or nothing when it shows the same as before.
   virtual std::optional<PixelRect> tick(const TimeOfDay& now) = 0;

@@ -99,8 +99,11 @@ void SaverSession::showChoice(const SaverChoice& choice, bool trapped) {
 void SaverSession::show(DisplayKind kind) {
   running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt}));
   Running& running = *running_.back();
+  // One reading for the first frame and the next tick, so that the tick comes with the next second.
+  const TimeOfDay now = clock_.now();
+  running.display->begin(now);
   if (layout_) place(running);
-  schedule(running, clock_.now());
+  schedule(running, now);
 }
 
 void SaverSession::remove(DisplayKind kind) {

@@ -70,6 +70,23 @@ std::vector<const SetupControl*> setupSiblingOrder() {
   return order;
 }
 
+PixelSize setupClientSize(double scale) {
+  return {twipsToPixels(kSetupWidthTwips, scale), twipsToPixels(kSetupHeightTwips, scale)};
+}
+
+double setupDialogScale(double screenRatio, PixelSize workArea, PixelSize frame) {
+  constexpr double kStep = 0.25;
+  const auto fits = [&](double scale) {
+    const PixelSize client = setupClientSize(scale);
+    return client.width + frame.width <= workArea.width && client.height + frame.height <= workArea.height;
+  };
+  if (screenRatio <= 1 || fits(screenRatio)) return screenRatio;
+  // The steps below the screen's ratio, largest first: 1.75, 1.5, 1.25 under 2; 1.25 under 1.4.
+  for (double scale = std::ceil(screenRatio / kStep - 1) * kStep; scale > 1; scale -= kStep)
+    if (fits(scale)) return scale;
+  return 1;
+}
+
 PixelPoint setupDialogPlace(const PixelRect& screen, const PixelRect& workArea, PixelSize outer) {
   return {
       keptInside(centredEdge(screen.left, screen.width, outer.width), outer.width, workArea.left, workArea.width),

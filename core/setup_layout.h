@@ -86,6 +86,17 @@ std::vector<const SetupControl*> setupSiblingOrder();
 // 8.25 points are 11 pixels, 9 points 12.
 int setupFontPixels(double points, double ratio);
 
+// The dialog's client area in device pixels at the scale (1 at 96 dots per inch). Every control
+// lies inside it but for the previews' designed overhangs, which it clips.
+PixelSize setupClientSize(double scale);
+
+// The scale the dialog is shown at on a screen of the ratio: the screen's own when the client
+// area, with the frame about it, fits the work area; else the largest smaller step of a quarter
+// (the scales desktops offer) at which it fits; never less than 1, where it is kept inside the
+// work area as well as it goes. The frame is the window system's, in device pixels, the same at
+// every scale of the content; the work area is the monitor's less its task bars.
+double setupDialogScale(double screenRatio, PixelSize workArea, PixelSize frame);
+
 // Where the dialog's outer top-left corner goes: centred on the screen as designed (the halves
 // computed in twips, in single precision), then moved into the work area, its top-left corner
 // in view when it is larger than that. All in the same pixels.

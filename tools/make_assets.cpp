@@ -1,6 +1,6 @@
 // Draws the program's embedded pictures and writes them as BMP files into OUTPUT_DIR, and the
 // program's icon as PNG files at 48 and 256 pixels, as an SVG drawing and as a Windows icon file
-// of 16, 32, 48 and 256 pixels.
+// of 16, 20, 24, 32, 40, 48, 64 and 256 pixels.
 //
 // Usage: make_assets OUTPUT_DIR
 //
@@ -44,10 +44,11 @@ int main(int argc, char** argv) {
       vorl::tools::WriteFileBytes(out.filePath(QString("icon%1.png").arg(size)),
                                   vorl::tools::EncodePng(vorl::tools::MakeClockIcon(size)));
     vorl::tools::WriteFileBytes(out.filePath("icon.svg"), vorl::tools::MakeClockIconSvg());
-    // The sizes Windows shows: small and large icons at the usual resolution, the larger list
-    // view, and the extra large view that it scales down from for everything in between.
+    // The sizes Windows shows: small (16) and large (32) icons at 100, 125, 150 and 200 %, the
+    // larger list view (48, and 64 at 125 % and more), and the extra large view that it scales
+    // down from for anything else.
     std::vector<QImage> windowsSizes;
-    for (int size : {16, 32, 48, 256}) windowsSizes.push_back(vorl::tools::MakeClockIcon(size));
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) windowsSizes.push_back(vorl::tools::MakeClockIcon(size));
     vorl::tools::WriteFileBytes(out.filePath("icon.ico"), vorl::tools::EncodeIconFile(windowsSizes));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_assets: %s\n", e.what());

@@ -3,14 +3,16 @@
 #include <windows.h>  // before the headers that build on it
 
 #include <mmsystem.h>
-#include <shellscalingapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <thread>
 
+#include "core/end_program.h"
 #include "core/failure.h"
 #include "core/motion.h"
 #include "win32/picture_loading.h"
+#include "win32/window_dpi.h"
 
 namespace vorl {
 namespace {
@@ -23,7 +25,6 @@ constexpr UINT_PTR kFirstDisplayTimer = 3;  // then one for each kind of display
 constexpr UINT kScreensCheckMs = 1000;
 constexpr UINT kPictureLoaded = WM_APP + 1;
 constexpr wchar_t kSaverClass[] = L"VorlSaverWindow";
-constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
 
 UINT_PTR tickTimer(DisplayKind kind) { return kFirstDisplayTimer + static_cast<UINT_PTR>(kind); }
 
@@ -42,9 +43,7 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   if (info.dwFlags & MONITORINFOF_PRIMARY) {
     monitors.primary = monitors.screens.size();
     // The displays drift on the primary monitor, at its scale.
-    UINT dpiX = 0, dpiY = 0;
-    if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0)
-      monitors.ratio = dpiX / kStandardDpi;
+    monitors.ratio = static_cast<double>(monitorDpi(monitor)) / kStandardDpi;
   }
   monitors.screens.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
   return TRUE;
@@ -52,13 +51,21 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 PixelPoint pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+bool isInput(UINT message) { return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CHAR; }
+
+SIZE clientSize(HWND window) {
+  RECT area{};
+  GetClientRect(window, &area);
+  return {area.right - area.left, area.bottom - area.top};
+}
+
 }  // namespace
 
 Win32SaverView::~Win32SaverView() {
   if (motionRunning_) timeEndPeriod(1);
 }
 
-void Win32SaverView::makeWindow(bool cover) {
+void Win32SaverView::makeWindow(HWND host) {
   static const bool registered = [] {
     WNDCLASSW saver{};
     // A window of its own device context: the displays are painted into it on every step.
@@ -70,13 +77,16 @@ void Win32SaverView::makeWindow(bool cover) {
     return RegisterClassW(&saver) != 0;
   }();
   if (registered) {
-    window_ = cover ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP, 0, 0, 1, 1,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), this)
-                    : CreateWindowExW(0, kSaverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleW(nullptr), this);
+    // In a host, a child window of its client area's size: the system paints, clips and moves it
+    // with the host, and takes it away when the host goes.
+    const SIZE inside = host ? clientSize(host) : SIZE{1, 1};
+    window_ = host ? CreateWindowExW(0, kSaverClass, L"Vorl", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, inside.cx,
+                                     inside.cy, host, nullptr, GetModuleHandleW(nullptr), this)
+                   : CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSaverClass, L"Vorl", WS_POPUP, 0, 0, 1, 1,
+                                     nullptr, nullptr, GetModuleHandleW(nullptr), this);
   }
   if (!window_) throw Failure("cannot make the saver window");
-  if (cover) dc_ = GetDC(window_);
+  dc_ = GetDC(window_);
 }
 
 void Win32SaverView::startMotion() {
@@ -87,7 +97,7 @@ void Win32SaverView::startMotion() {
 }
 
 void Win32SaverView::followScreens() {
-  makeWindow(true);
+  makeWindow(nullptr);
   startMotion();
   readScreens();
   SetTimer(window_, kScreensTimer, kScreensCheckMs, nullptr);
@@ -101,16 +111,28 @@ void Win32SaverView::readScreens() {
 
 void Win32SaverView::drawInto(HWND host) {
   host_ = host;
-  makeWindow(false);
+  DWORD hostProcessId = 0;
+  GetWindowThreadProcessId(host, &hostProcessId);
+  // The preview ends with the program whose window it lies in, watched from a thread of its own:
+  // a child window shares its input with the host's, and under Wine the run's thread waits for
+  // ever once the host's thread is gone.
+  if (const HANDLE hostProcess = OpenProcess(SYNCHRONIZE, FALSE, hostProcessId)) {
+    std::thread([hostProcess] {
+      WaitForSingleObject(hostProcess, INFINITE);
+      endProgram();
+    }).detach();
+  }
+  makeWindow(host);
   startMotion();
   followHost();
 }
 
 void Win32SaverView::followHost() {
-  RECT area{};
-  GetClientRect(host_, &area);
-  const UINT dpi = GetDpiForWindow(host_);
-  session_->setHostArea({area.right - area.left, area.bottom - area.top}, dpi > 0 ? dpi / kStandardDpi : 1.0);
+  // The child keeps to the host's client area as that changes.
+  const SIZE area = clientSize(host_);
+  if (clientSize(window_).cx != area.cx || clientSize(window_).cy != area.cy)
+    SetWindowPos(window_, nullptr, 0, 0, area.cx, area.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  session_->setHostArea({area.cx, area.cy}, static_cast<double>(windowDpi(host_)) / kStandardDpi);
 }
 
 void Win32SaverView::withdraw() {
@@ -142,8 +164,27 @@ void Win32SaverView::cover(const DesktopLayout& layout) {
   // Black on the screen and taking the keys before anything else happens.
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
+  takeForeground();
+}
+
+void Win32SaverView::takeForeground() {
+  if (GetForegroundWindow() == window_) return;
+  // The system lets a program take the foreground only in some cases (it was started by the
+  // program there, or it had the last input); a screen saver the system starts is one. Where it
+  // refuses, the foreground window's thread shares its input state with ours for the moment of
+  // the change, which the system honours. Until then clicks and pointer moves reach the window
+  // over every other, and keys come once it has the keyboard.
+  SetForegroundWindow(window_);
+  const HWND foreground = GetForegroundWindow();
+  if (foreground == window_ || !foreground) {
+    SetFocus(window_);
+    return;
+  }
+  const DWORD theirs = GetWindowThreadProcessId(foreground, nullptr), ours = GetCurrentThreadId();
+  const bool attached = theirs != ours && AttachThreadInput(ours, theirs, TRUE);
   SetForegroundWindow(window_);
   SetFocus(window_);
+  if (attached) AttachThreadInput(ours, theirs, FALSE);
 }
 
 void Win32SaverView::showDisplay(DisplayKind kind, const PixelRect& box) { repaint(displays_.show(kind, box)); }
@@ -158,8 +199,7 @@ void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const 
 }
 
 void Win32SaverView::repaint(const RECT& part) {
-  // At once, on the window's own device context: a change never waits for a paint message. A
-  // host window is painted whole on each motion step instead.
+  // At once, on the window's own device context: a change never waits for a paint message.
   if (dc_) displays_.paint(dc_, part);
 }
 
@@ -184,22 +224,12 @@ void Win32SaverView::onPictureLoaded(LPARAM lParam) {
   session_->pictureLoaded(loaded->request, {size, ""});
 }
 
-void Win32SaverView::showInHost() {
-  // Composed off screen and copied in one go, so that the preview never flickers.
-  RECT area{};
-  GetClientRect(host_, &area);
-  const int width = std::max<int>(area.right, 1), height = std::max<int>(area.bottom, 1);
-  if (!hostFrame_ || hostFrame_->width() != width || hostFrame_->height() != height)
-    hostFrame_ = std::make_unique<GdiPicture>(width, height);
-  displays_.paint(hostFrame_->dc(), {0, 0, width, height});
-  const HDC dc = GetDC(host_);
-  BitBlt(dc, 0, 0, width, height, hostFrame_->dc(), 0, 0, SRCCOPY);
-  ReleaseDC(host_, dc);
-}
-
 void Win32SaverView::onTimer(UINT_PTR timer) {
   if (timer == kScreensTimer) {
     readScreens();
+    // A program that took the foreground after the start (one slow to show its window) gives it
+    // back, so that the keys reach the run again.
+    takeForeground();
     return;
   }
   if (timer != kMotionTimer) {
@@ -216,10 +246,11 @@ void Win32SaverView::onTimer(UINT_PTR timer) {
     followHost();
   }
   session_->motionTick();
-  if (host_) showInHost();
 }
 
 LRESULT Win32SaverView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // In a host the pointer and the keys belong to the host's program, not to the run.
+  if (host_ && isInput(message)) return DefWindowProcW(window_, message, wParam, lParam);
   switch (message) {
     case WM_TIMER: onTimer(wParam); return 0;
     case kPictureLoaded: onPictureLoaded(lParam); return 0;
@@ -279,11 +310,12 @@ LRESULT CALLBACK Win32SaverView::procedure(HWND window, UINT message, WPARAM wPa
 }
 
 void Win32SaverView::onSetCursor() {
-  // The pointer is hidden over the black and the ordinary one over a display.
+  // The pointer is hidden over the black and the ordinary one over a display; in a host it is
+  // the ordinary one all over.
   POINT at{};
   GetCursorPos(&at);
   ScreenToClient(window_, &at);
-  SetCursor(displays_.at(at) ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);
+  SetCursor(host_ || displays_.at(at) ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);
 }
 
 }  // namespace vorl

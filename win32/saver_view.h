@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/saver_session.h"
-#include "win32/gdi_picture.h"
 #include "win32/picture_store.h"
 #include "win32/shown_displays.h"
 
@@ -27,8 +26,8 @@ class Win32SaverView final : public SaverView {
   void attach(SaverSession& session) { session_ = &session; }
   // Covers the monitors and follows them as they are added, removed, resized or rescaled.
   void followScreens();
-  // Draws into the window given (a preview's) instead of a window of its own, following its
-  // size, until that window goes away. Input there is not the saver's.
+  // Shows the run in a child window of the window given (a preview's), of its client area's size
+  // and following it, until that window goes away. Input there is not the saver's.
   void drawInto(HWND host);
   // Takes the windows off the screen, so that a message the run ends with can be read.
   void withdraw();
@@ -48,18 +47,18 @@ class Win32SaverView final : public SaverView {
 
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void makeWindow(bool cover);
+  void makeWindow(HWND host);
   void startMotion();
   void readScreens();
+  void takeForeground();
   void followHost();
-  void showInHost();
   void repaint(const RECT& part);
   void onTimer(UINT_PTR timer);
   void onPictureLoaded(LPARAM lParam);
   void onSetCursor();
 
   SaverSession* session_ = nullptr;
-  HWND window_ = nullptr;  // the saver window, or for a host a window only for messages
+  HWND window_ = nullptr;  // the saver window over the monitors, or the child in a host
   HDC dc_ = nullptr;       // the saver window's own
   HWND host_ = nullptr;
   bool shown_ = false;
@@ -67,7 +66,6 @@ class Win32SaverView final : public SaverView {
   bool motionRunning_ = false;
   ShownDisplays displays_;
   PictureStore pictures_;
-  std::unique_ptr<GdiPicture> hostFrame_;  // composed off the host's screen, then copied in one go
 };
 
 }  // namespace vorl

@@ -14,11 +14,10 @@
 #include "win32/picture_store.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace vorl {
 namespace {
-
-constexpr double kStandardDpi = USER_DEFAULT_SCREEN_DPI;
 
 // What one open dialog works with.
 struct Setup {
@@ -37,7 +36,8 @@ struct Setup {
   HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
   PictureStore pictures;
   std::map<const SetupControl*, std::unique_ptr<GdiPicture>> previews;
-  std::map<double, HFONT> fonts;  // by size in points, at the dialog's resolution
+  std::map<double, HFONT> fonts;  // by size in points, at the dialog's scale
+  double scale = 1;               // of the design: the monitor's, or less where it would not fit
   std::optional<Failure> failure;
 
   ~Setup() {
@@ -104,10 +104,10 @@ void createControls(HWND dialog) {
   }
 }
 
-HFONT fontOf(Setup& setup, double points, UINT dpi) {
+HFONT fontOf(Setup& setup, double points) {
   HFONT& font = setup.fonts[points];
   if (!font)
-    font = CreateFontW(-setupFontPixels(points, dpi / kStandardDpi), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+    font = CreateFontW(-setupFontPixels(points, setup.scale), 0, 0, 0, FW_BOLD, FALSE, FALSE,
                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"Arial");
   return font;
@@ -122,38 +122,54 @@ std::unique_ptr<GdiPicture> previewPicture(const SetupControl& preview, const Pi
   return picture;
 }
 
-// The window's outer size at the resolution: the design's client area with the frame about it.
-SIZE outerSize(HWND dialog, UINT dpi) {
-  const double ratio = dpi / kStandardDpi;
-  RECT frame{0, 0, twipsToPixels(kSetupWidthTwips, ratio), twipsToPixels(kSetupHeightTwips, ratio)};
-  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
-  return {frame.right - frame.left, frame.bottom - frame.top};
+// The window's outer size: the design's client area at the scale with the frame about it, the
+// frame at the window's resolution.
+SIZE outerSize(HWND dialog, double scale, UINT dpi) {
+  const PixelSize client = setupClientSize(scale);
+  return outerSizeAt({client.width, client.height}, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                     static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
 }
 
-// Sizes the window, its controls, their fonts and the previews for the resolution.
-void layOut(HWND dialog, Setup& setup, UINT dpi) {
-  const double ratio = dpi / kStandardDpi;
-  const SIZE outer = outerSize(dialog, dpi);
+// A monitor's work area: the monitor less its task bars.
+RECT workAreaOf(HMONITOR monitor) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(monitor, &info);
+  return info.rcWork;
+}
+
+// Sizes the window, its controls, their fonts and the previews for the resolution, at the largest
+// scale up to it at which the dialog fits the monitor's work area.
+void layOut(HWND dialog, Setup& setup, UINT dpi, HMONITOR monitor) {
+  const RECT work = workAreaOf(monitor);
+  const SIZE frame = outerSize(dialog, 0, dpi);
+  setup.scale = setupDialogScale(static_cast<double>(dpi) / kStandardDpi,
+                                 {work.right - work.left, work.bottom - work.top}, {frame.cx, frame.cy});
+  const SIZE outer = outerSize(dialog, setup.scale, dpi);
   SetWindowPos(dialog, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const auto& [points, font] : setup.fonts) DeleteObject(font);
   setup.fonts.clear();
   for (const SetupControl& control : kSetupControls) {
-    const PixelRect box = twipsToPixels(control.box, ratio);
+    const PixelRect box = twipsToPixels(control.box, setup.scale);
     const HWND window = item(dialog, control);
     SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (control.kind == SetupControlKind::Preview)
-      setup.previews[&control] = previewPicture(control, box, ratio, setup.pictures);
+      setup.previews[&control] = previewPicture(control, box, setup.scale, setup.pictures);
     else
-      SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(setup, control.fontPoints, dpi)), TRUE);
+      SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(setup, control.fontPoints)), TRUE);
   }
 }
 
+// The monitor the dialog opens on: its owner's, else the primary one.
+HMONITOR openingMonitor(HWND dialog, HWND owner) {
+  return MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY);
+}
+
 // Where the design centres it on its monitor, kept inside the work area.
-void place(HWND dialog, HWND owner) {
+void place(HWND dialog, HMONITOR on) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetMonitorInfoW(on, &monitor);
   const auto pixelRectOf = [](const RECT& r) { return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
   RECT outer{};
   GetWindowRect(dialog, &outer);
@@ -187,8 +203,9 @@ void open(HWND dialog, Setup& setup) {
   SetWindowTextW(dialog, wideFromUtf8(kSetupTitle).c_str());
   setup.chooser->setOwner(dialog);
   createControls(dialog);
-  layOut(dialog, setup, GetDpiForWindow(dialog));
-  place(dialog, setup.owner);
+  const HMONITOR monitor = openingMonitor(dialog, setup.owner);
+  layOut(dialog, setup, windowDpi(dialog), monitor);
+  place(dialog, monitor);
   const SetupChoice choice = loadSetupChoice(setup.settings);
   select(dialog, choice.option);
   SetWindowTextW(pathBox(dialog), wideFromUtf8(choice.picturePath).c_str());
@@ -233,15 +250,15 @@ void drawPreview(const DRAWITEMSTRUCT& drawn, const Setup& setup) {
 
 // The design's size, which may be larger than the screen: the system would keep a window that
 // can be resized to the screen's size.
-void allowDesignSize(HWND dialog, MINMAXINFO& limits) {
-  const SIZE outer = outerSize(dialog, GetDpiForWindow(dialog));
+void allowDesignSize(HWND dialog, const Setup& setup, MINMAXINFO& limits) {
+  const SIZE outer = outerSize(dialog, setup.scale, windowDpi(dialog));
   limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, outer.cx);
   limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, outer.cy);
 }
 
 // Moved to a monitor of another resolution: laid out anew there, where the system suggests.
 void rescale(HWND dialog, Setup& setup, UINT dpi, const RECT& suggested) {
-  layOut(dialog, setup, dpi);
+  layOut(dialog, setup, dpi, MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
   SetWindowPos(dialog, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(dialog, nullptr, TRUE);
 }
@@ -255,7 +272,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
       case WM_INITDIALOG: open(dialog, *setup); return FALSE;  // the focus is set
       case WM_COMMAND: handleCommand(dialog, *setup, LOWORD(wParam)); return TRUE;
       case WM_DRAWITEM: drawPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *setup); return TRUE;
-      case WM_GETMINMAXINFO: allowDesignSize(dialog, *reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
+      case WM_GETMINMAXINFO: allowDesignSize(dialog, *setup, *reinterpret_cast<MINMAXINFO*>(lParam)); return TRUE;
       case WM_DPICHANGED: rescale(dialog, *setup, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return TRUE;
       case WM_CTLCOLORDLG:
       case WM_CTLCOLORSTATIC:

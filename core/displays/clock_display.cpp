@@ -2,6 +2,8 @@
 
 namespace vorl {
 
+void ClockDisplay::begin(const TimeOfDay& now) { shown_ = clockStart(lastSecond_, now); }
+
 std::optional<PixelRect> ClockDisplay::tick(const TimeOfDay& now) {
   const std::optional<ClockTime> time = clockTickDue(lastSecond_, now);
   if (!time) return std::nullopt;

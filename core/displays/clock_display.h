@@ -9,12 +9,14 @@
 
 namespace vorl {
 
-// A clock changes only when the second of the time of day does; then its hands show the new time.
+// A clock shows its hands for the current time from its first frame on; after that it changes
+// only when the second of the time of day does, and then its hands show the new time.
 class ClockDisplay : public Display {
  public:
+  void begin(const TimeOfDay& now) final;
   std::optional<PixelRect> tick(const TimeOfDay& now) final;
 
-  // The time the hands show; nothing before the first new second.
+  // The time the hands show; nothing before the clock has begun.
   const std::optional<ClockTime>& shownTime() const { return shown_; }
 
  protected:

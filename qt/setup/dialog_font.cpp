@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "qt/common/fonts.h"
 
@@ -20,12 +22,17 @@ QString registeredFamily() {
 
 }  // namespace
 
-QFont dialogFont(int pixelSize) {
+QFont dialogFont(double pixelSize, double logicalDotsPerInch) {
   static const QString family = registeredFamily();
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);
   font.setBold(true);
-  font.setPixelSize(pixelSize);
+  // Whole pixels as pixels; a fraction only as points, which the toolkit renders at device pixels.
+  const int whole = static_cast<int>(std::lround(pixelSize));
+  if (std::abs(pixelSize - whole) < 1e-6 || logicalDotsPerInch <= 0)
+    font.setPixelSize(std::max(whole, 1));
+  else
+    font.setPointSizeF(pixelSize * 72 / logicalDotsPerInch);
   return font;
 }
 

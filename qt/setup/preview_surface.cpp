@@ -9,20 +9,25 @@
 namespace vorl {
 
 PreviewSurface::PreviewSurface(QWidget* parent, const SetupControl& preview, const PictureStore& pictures)
-    : QWidget(parent) {
+    : QWidget(parent), preview_(preview), pictures_(pictures) {
   setObjectName(QString::fromLatin1(preview.name));
-  setGeometry(pixelRect(preview.box));
   // Every pixel is painted, so Qt need not clear the surface first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  setScale(devicePixelRatioF());
+}
+
+void PreviewSurface::setScale(double scale) {
   const qreal ratio = devicePixelRatioF();
-  const PixelRect device = toDevicePixels({0, 0, width(), height()}, ratio);
+  setGeometry(pixelRect(preview_.box, scale / ratio));
+  const PixelRect device = twipsToPixels(TwipsRect{0, 0, preview_.box.width, preview_.box.height}, scale);
   picture_ = QImage(device.width, device.height, QImage::Format_RGB32);
   picture_.fill(Qt::black);
   DrawList list;
-  drawSetupPreview(list, preview, ratio);
-  paintDrawList(picture_, list, device, pictures);
+  drawSetupPreview(list, preview_, scale);
+  paintDrawList(picture_, list, device, pictures_);
   picture_.setDevicePixelRatio(ratio);
+  update();
 }
 
 void PreviewSurface::paintEvent(QPaintEvent* event) {

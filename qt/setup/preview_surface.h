@@ -10,11 +10,15 @@ namespace vorl {
 
 class PictureStore;
 
-// Shows the preview's drawing, rendered once at the screen's resolution. It takes no focus and
-// handles no input: the previews only show what the modes look like.
+// Shows the preview's drawing at the dialog's scale, rendered at device resolution. It takes no
+// focus and handles no input: the previews only show what the modes look like.
 class PreviewSurface final : public QWidget {
  public:
   PreviewSurface(QWidget* parent, const SetupControl& preview, const PictureStore& pictures);
+
+  // Places it and renders it again for the dialog's scale in device pixels (the screen's ratio,
+  // or less where the dialog would not fit there).
+  void setScale(double scale);
 
   // In device pixels.
   const QImage& picture() const { return picture_; }
@@ -23,6 +27,8 @@ class PreviewSurface final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const SetupControl& preview_;
+  const PictureStore& pictures_;
   QImage picture_;
 };
 

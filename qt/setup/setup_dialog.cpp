@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -56,14 +57,17 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
       settings_(settings),
       endProgram_(std::move(endProgram)) {
   setObjectName("setupDialog");
+  // A dialog of one size, which the window manager is told (its smallest and largest size are
+  // the same), so that a tiling one floats it at that size instead of stretching it.
+  setWindowFlag(Qt::Dialog);
   setWindowTitle(QString::fromLatin1(kSetupTitle));
   setWindowIcon(programIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
-  resize(twipsToPixels(kSetupWidthTwips), twipsToPixels(kSetupHeightTwips));
   createControls();
+  scaleTo(devicePixelRatioF());
   // Set before the first show, so that the window hands the focus to "Exit" when it activates.
   exitButton->setFocus();
 }
@@ -95,10 +99,7 @@ void SetupDialog::createControls() {
       case SetupControlKind::ExitButton: widget = exitButton = new QPushButton(caption, this); break;
     }
     widget->setObjectName(QString::fromLatin1(control->name));
-    widget->setGeometry(pixelRect(control->box));
-    // At 96 dots per inch whatever the screen's, so that every platform renders the same; the
-    // toolkit scales it with the rest of the dialog.
-    widget->setFont(dialogFont(setupFontPixels(control->fontPoints, 1)));
+    controls_.emplace_back(&*control, widget);
   }
   option(kInitialOption)->setChecked(true);
   keepTabStopOnSelectedOption(options_);
@@ -112,7 +113,37 @@ void SetupDialog::createControls() {
   connect(exitButton, &QPushButton::clicked, this, &SetupDialog::saveAndClose);
 }
 
+void SetupDialog::scaleTo(double scale) {
+  // The design in device pixels at the scale, in the toolkit's logical pixels: the same at the
+  // screen's own scale, smaller where the dialog would not fit.
+  scale_ = scale;
+  ratio_ = devicePixelRatioF();
+  const double ratio = ratio_, logical = scale / ratio;
+  const PixelSize client = setupClientSize(scale);
+  setFixedSize(static_cast<int>(std::lround(client.width / ratio)),
+               static_cast<int>(std::lround(client.height / ratio)));
+  for (const auto& [control, widget] : controls_) {
+    widget->setGeometry(pixelRect(control->box, logical));
+    // The design's pixel sizes, so that every platform renders the same.
+    widget->setFont(dialogFont(setupFontPixels(control->fontPoints, scale) / ratio, logicalDpiY()));
+  }
+  for (const auto& [kind, preview] : previews_) preview->setScale(scale);
+}
+
+void SetupDialog::fitScreen() {
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  const double ratio = devicePixelRatioF();
+  const QRect work = shownOn->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const double scale = setupDialogScale(
+      ratio,
+      {static_cast<int>(std::lround(work.width() * ratio)), static_cast<int>(std::lround(work.height() * ratio))},
+      {static_cast<int>(std::lround(frame.width() * ratio)), static_cast<int>(std::lround(frame.height() * ratio))});
+  if (scale != scale_ || ratio != ratio_) scaleTo(scale);
+}
+
 void SetupDialog::load() {
+  fitScreen();
   place();
   const SetupChoice choice = loadSetupChoice(settings_);
   option(choice.option)->setChecked(true);
@@ -132,8 +163,13 @@ void SetupDialog::place() {
 void SetupDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Before the first show the frame is not known yet; once the window system has framed the
-  // window, the outer size may have grown, and the window is placed again with it.
-  if (!shown_ && frameGeometry().size() != placedOuterSize_) place();
+  // window, the outer size may have grown, and the window is fitted and placed again with it.
+  if (!shown_ && frameGeometry().size() != placedOuterSize_) {
+    fitScreen();
+    place();
+  }
+  // Moved to a screen of another scale or size, it is fitted to that one.
+  if (!shown_ && windowHandle()) connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitScreen(); });
   shown_ = true;
 }
 

@@ -6,10 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/display_table.h"
 #include "core/open_file_dialog.h"
 #include "core/settings_file.h"
+#include "core/setup_layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,6 +60,10 @@ class SetupDialog final : public QWidget {
 
  private:
   void createControls();
+  // Sizes the window and its controls for the design at the scale, in device pixels.
+  void scaleTo(double scale);
+  // The largest scale up to the screen's at which the dialog fits the screen's work area.
+  void fitScreen();
   void place();
   DisplayKind selectedOption() const;
   void showRefusal(const std::string& reason);
@@ -65,6 +72,9 @@ class SetupDialog final : public QWidget {
   std::function<void()> endProgram_;
   std::map<DisplayKind, QRadioButton*> options_;
   std::map<DisplayKind, PreviewSurface*> previews_;
+  std::vector<std::pair<const SetupControl*, QWidget*>> controls_;  // but the previews
+  double scale_ = 0;                                                // in device pixels
+  double ratio_ = 0;                                                // the screen's when it was scaled
   QSize placedOuterSize_;
   bool shown_ = false;
 };

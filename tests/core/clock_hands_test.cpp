@@ -116,6 +116,22 @@ TEST(ClockTickDue, RedrawsOnlyWhenTheSecondDiffersFromTheSlot) {
   }
 }
 
+TEST(ClockStart, TakesTheHandsForTheStartWhateverItsSecondThenWaitsForTheNextSecond) {
+  // Second 0 and second 59 included: the first frame never waits for a change.
+  for (const TimeOfDay start : {TimeOfDay{10, 8, 0, 0}, TimeOfDay{10, 8, 59, 990}, TimeOfDay{23, 59, 59, 0}}) {
+    std::int16_t slot = 0;
+    const ClockTime first = clockStart(slot, start);
+    EXPECT_EQ(first, (ClockTime{static_cast<std::int16_t>(start.hour), static_cast<std::int16_t>(start.minute),
+                                static_cast<std::int16_t>(start.second)}));
+    EXPECT_EQ(slot, start.second);
+    EXPECT_FALSE(clockTickDue(slot, {start.hour, start.minute, start.second, 999})) << "the same second again";
+    const TimeOfDay next{start.hour, start.minute, (start.second + 1) % 60, 2};
+    const auto due = clockTickDue(slot, next);
+    ASSERT_TRUE(due) << "the next second, :00 after :59 too";
+    EXPECT_EQ(due->second, next.second);
+  }
+}
+
 TEST(UntilClockTick, FallsJustAfterTheNextChangeOfTheWallSecond) {
   using std::chrono::milliseconds;
   EXPECT_EQ(untilClockTick({10, 8, 30, 0}), milliseconds(1000) + kClockTickMargin);

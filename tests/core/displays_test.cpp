@@ -21,10 +21,12 @@ DrawList drawn(const Display& display, double ratio = 1) {
   return list;
 }
 
-TEST(AnalogClock, ShowsItsFaceWithoutHandsUntilANewSecondThenHandsClippedToTheDial) {
+TEST(AnalogClock, ShowsItsHandsFromItsFirstFrameThenRedrawsTheDialOnANewSecond) {
   AnalogClock clock;
-  EXPECT_TRUE(commandsOf<DrawLine>(drawn(clock)).empty());
-  EXPECT_EQ(clock.tick({10, 8, 0, 0}), std::nullopt) << "second 0 is the slot's start value";
+  EXPECT_TRUE(commandsOf<DrawLine>(drawn(clock)).empty()) << "before it begins";
+  clock.begin({10, 8, 0, 0});
+  EXPECT_EQ(commandsOf<DrawLine>(drawn(clock)).size(), 3u) << "begun in second 0, with its hands";
+  EXPECT_EQ(clock.tick({10, 8, 0, 900}), std::nullopt) << "the same second again";
   const std::optional<PixelRect> changed = clock.tick({10, 8, 30, 0});
   ASSERT_TRUE(changed);
   EXPECT_EQ(*changed, twipsToPixels(kDialTwips));
@@ -79,7 +81,7 @@ TEST(AnalogClock, RingsKeepTheirWidthsAndDoubleAtRatioTwo) {
 
 TEST(LipsClock, HandsTurnAboutTheSurfacesCentreOverTheLips) {
   LipsClock lips;
-  lips.tick({3, 15, 1, 0});
+  lips.begin({3, 15, 1, 0});
   const DrawList list = drawn(lips, 2);
   const auto pictures = commandsOf<DrawPicture>(list);
   ASSERT_EQ(pictures.size(), 1u);

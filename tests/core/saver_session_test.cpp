@@ -376,14 +376,45 @@ TEST_F(SessionTest, TheAnalogClockRedrawsItsDialJustAfterEachNewSecond) {
   clock.time = {10, 8, 30, 300};
   startWith(SettingsBytes("1", ""));
   EXPECT_EQ(view.ticks[kAnalog], milliseconds(700) + kClockTickMargin);
+  clock.time = {10, 8, 30, 990};  // early: the same second as the first frame
+  session.displayTick(kAnalog);
+  EXPECT_EQ(view.shown[kAnalog].drawings, 1);
+  clock.time = {10, 8, 31, 2};
   session.displayTick(kAnalog);
   EXPECT_EQ(view.shown[kAnalog].drawings, 2);
   EXPECT_EQ(view.shown[kAnalog].lastArea, (PixelRect{39, 32, 97, 93})) << "the dial alone";
-  clock.time = {10, 8, 30, 900};  // early: the same second
+  clock.time = {10, 8, 31, 900};  // early: the same second
   session.displayTick(kAnalog);
   EXPECT_EQ(view.shown[kAnalog].drawings, 2);
   EXPECT_EQ(view.ticks[kAnalog], milliseconds(100) + kClockTickMargin);
 }
+
+// Both clocks, started in second 0 (the value a clock's slot used to start at) and in second 59
+// (whose next second is 0): the first frame has the hands, and the next second redraws them.
+class SessionClockStartTest : public SessionTest,
+                              public ::testing::WithParamInterface<std::tuple<const char*, TimeOfDay>> {};
+
+TEST_P(SessionClockStartTest, TheFirstFrameShowsTheHandsAndTheNextSecondRedrawsThem) {
+  const auto& [mode, start] = GetParam();
+  clock.time = start;
+  startWith(SettingsBytes(mode, ""));
+  const DisplayKind kind = mode == std::string("1") ? kAnalog : DisplayKind::LipsClock;
+  ASSERT_EQ(view.shown[kind].drawings, 1);
+  const auto lines = [&] {
+    int count = 0;
+    for (const DrawCommand& c : view.shown[kind].lastDrawing) count += std::holds_alternative<DrawLine>(c);
+    return count;
+  };
+  EXPECT_EQ(lines(), 3) << "the hands in the first frame";
+  clock.time = {start.hour, start.minute, (start.second + 1) % 60, 2};
+  session.displayTick(kind);
+  EXPECT_EQ(view.shown[kind].drawings, 2);
+  EXPECT_EQ(lines(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SessionClockStartTest,
+                         ::testing::Combine(::testing::Values("1", "2"),
+                                            ::testing::Values(TimeOfDay{10, 8, 0, 0}, TimeOfDay{10, 8, 59, 995})));
 
 TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKey) {
   startWith(SettingsBytes("3", ""));

@@ -60,6 +60,60 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"WiderThanTheWorkArea", {0, 0, 800, 1280}, {0, 0, 800, 1240}, {900, 600}, {0, 340}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ScaleCase {
+  const char* name;
+  double ratio;
+  PixelSize work, frame;
+  double expected;
+};
+
+class SetupDialogScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(SetupDialogScaleTest, IsTheLargestScaleDownToOneAtWhichTheDialogFitsTheWorkArea) {
+  const ScaleCase& c = GetParam();
+  const double scale = setupDialogScale(c.ratio, c.work, c.frame);
+  EXPECT_DOUBLE_EQ(scale, c.expected);
+  const PixelSize client = setupClientSize(scale);
+  if (scale > 1) {
+    EXPECT_LE(client.height + c.frame.height, c.work.height);
+    EXPECT_LE(client.width + c.frame.width, c.work.width);
+  }
+}
+
+// Frames as the system gives them for a resizable window with a title: 16 x 39 pixels at 96 dots
+// per inch, 22 x 53 at 144 and 30 x 69 at 192. The client area is 386 x 505 at 1, 483 x 631 at
+// 1.25, 579 x 758 at 1.5, 676 x 884 at 1.75 and 772 x 1010 at 2.
+INSTANTIATE_TEST_SUITE_P(Table, SetupDialogScaleTest,
+                         ::testing::Values(ScaleCase{"FullHdAt96", 1, {1920, 1040}, {16, 39}, 1},
+                                           ScaleCase{"FullHdAt192", 2, {1920, 2160 - 96}, {30, 69}, 2},
+                                           ScaleCase{"FullHdAt192WithItsTaskBar", 2, {1920, 1080 - 96}, {30, 69}, 1.75},
+                                           ScaleCase{"LaptopAt192", 2, {1280, 800}, {30, 69}, 1.25},
+                                           ScaleCase{"LaptopAt192WithItsTaskBar", 2, {1280, 800 - 96}, {30, 69}, 1.25},
+                                           ScaleCase{"LaptopAt192ATaskBarTooMany", 2, {1280, 699}, {30, 69}, 1},
+                                           ScaleCase{"LaptopAt144WithATaskBar", 1.5, {1366, 768 - 48}, {22, 53}, 1.25},
+                                           ScaleCase{"LaptopAt144Exactly", 1.5, {1366, 758 + 53}, {22, 53}, 1.5},
+                                           ScaleCase{"NarrowPortrait", 2, {710, 1920}, {30, 69}, 1.75},
+                                           ScaleCase{"TooSmallEvenAtOne", 2, {1024, 500}, {30, 69}, 1},
+                                           ScaleCase{"AnOddRatioThatFits", 1.4, {1920, 1040}, {20, 48}, 1.4},
+                                           ScaleCase{"AnOddRatioThatDoesNot", 1.4, {1920, 700}, {20, 48}, 1.25},
+                                           ScaleCase{"BelowOne", 0.75, {800, 300}, {12, 29}, 0.75}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever controls the design holds, each lies inside the client area that the scale is chosen
+// for, but for the previews' designed overhangs (the face's left edge, the lips' top and right).
+TEST(SetupClientSize, HoldsEveryControlButThePreviewsOverhangs) {
+  const PixelSize client = setupClientSize(1);
+  EXPECT_EQ(client, (PixelSize{386, 505}));
+  for (const SetupControl& control : kSetupControls) {
+    if (control.kind == SetupControlKind::Preview) continue;
+    const PixelRect box = twipsToPixels(control.box);
+    EXPECT_GE(box.left, 0) << control.name;
+    EXPECT_GE(box.top, 0) << control.name;
+    EXPECT_LE(box.left + box.width, client.width) << control.name;
+    EXPECT_LE(box.top + box.height, client.height) << control.name;
+  }
+}
+
 TEST(SetupPreview, TheFaceWithoutDialAndTheLipsAndLogoOnBlack) {
   DrawList face, lips, logo;
   drawSetupPreview(face, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock), 1);

@@ -17,15 +17,20 @@ lit_pixels() {
   /usr/bin/convert "$1" -fill white +opaque black -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Pixels of a picture in one colour.
+# Pixels of a picture in one colour (white ones made black first, so that they do not count).
 pixels_of() {
-  /usr/bin/convert "$1" -fill white -opaque "$2" -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
+  /usr/bin/convert "$1" -fill black -opaque white -fill white -opaque "$2" -fill black +opaque white \
+    -format '%[fx:int(mean*w*h)]' info:
 }
 
 # A screenshot of the whole face (its outer ring is 2355 twips across: 157 pixels) with its hands.
+# The second hand is one pixel wide and smoothed: it shows as pixels clearly red, of which the
+# face has none.
 face_with_hands() {
   read -r w h x y <<<"$(e2e_content_box "$1")"
-  [ "$w $h" = "157 157" ] && [ "$(pixels_of "$1" 'rgb(255,0,0)')" -gt 0 ]
+  [ "$w $h" = "157 157" ] &&
+    [ "$(/usr/bin/convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -fx '(r-g>0.35 && r-b>0.35)?1:0' \
+      -format '%[fx:int(mean*w*h+0.5)]' info:)" -gt 0 ]
 }
 
 # A screenshot whose face, wherever it has drifted, differs from the first one's.

@@ -145,6 +145,9 @@ zip_member() { python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.
 check "scripts/package makes the Windows zip" test -f "$zip"
 equal "the Windows zip's name" "$(basename "$zip")" "vorl-${version}-windows-x86_64.zip"
 equal "the Windows zip holds the saver, its notes and its licence" "$(zip_members "$zip")" "INSTALL.txt LICENSE.txt vorl.scr"
+# The same oldest Windows as the program's header (tests/win32/check_imports.cmake holds the header to it).
+check "the zip's INSTALL.txt names the oldest Windows the saver runs on" \
+  grep -q "runs on 64-bit Windows Vista and every later Windows" < <(zip_member "$zip" INSTALL.txt)
 # Notepad shows the licence as it stands only with CRLF line ends.
 check "the zip's LICENSE.txt is LICENSE with CRLF line ends" cmp -s <(zip_member "$zip" LICENSE.txt) <(sed 's/$/\r/' "$VORL_ROOT/LICENSE")
 

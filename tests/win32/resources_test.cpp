@@ -189,7 +189,7 @@ TEST_F(ProgramResources, FirstIconHoldsTheSizesWindowsShows) {
       EXPECT_EQ(std::string(picture.begin(), picture.begin() + 8), "\x89PNG\r\n\x1a\n") << "the largest as PNG";
     }
   }
-  EXPECT_EQ(sides, (std::set<int>{16, 32, 48, 256}));
+  EXPECT_EQ(sides, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 TEST(ShellIcon, ExtractIconExFindsTheIconAtTheSystemSizes) {

@@ -2,7 +2,9 @@
 # vorl.scr under Wine at 96 and at 192 dots per inch (the prefix's LogPixels, read as a program
 # starts): each display is twice as large in device pixels at 192 as at 96, drawn at that
 # resolution with smoothed edges; the setup dialog keeps its design size, opens with its title
-# bar on the screen and shows its path box whole, in front of its label, where it is on the screen.
+# bar on the screen, lies on the screen (at 192 dots per inch on 1280 x 800 at the largest scale
+# that fits: tests/win32/setup_fit_test.sh looks at that closely) and shows its path box whole, in
+# front of its label.
 source "$(dirname "$0")/lib.sh"
 
 DESKTOP_KEY='HKCU\Control Panel\Desktop'
@@ -28,14 +30,17 @@ corner_shades() {
 }
 
 # The path box's first columns inside its border, halfway down: the text box's white, not the
-# black of the label behind it.
+# black of the label behind it. The box is placed in the client area, whose top-left corner is at
+# CLIENT_LEFT CLIENT_TOP on the screen, at the dialog's SCALE.
 path_box_whole() {
   local scale=$1 left top height column
-  left=$(((1455 * scale + 7) / 15)) top=$(((6555 * scale + 7) / 15)) height=$(((330 * scale + 7) / 15))
-  import -window "$DIALOG" "$W32_TMP/dialog.png" 2>/dev/null || return 1
+  read -r left top height <<<"$(python3 -c "import math, sys
+s = float(sys.argv[1])
+print(*(math.floor(t * s / 15 + 0.5) for t in (1455, 6555, 330)))" "$scale")"
+  import -window root "$W32_TMP/dialog.png" 2>/dev/null || return 1
   for column in 1 2 3 4 5 6; do
-    [ "$(w32_pixel "$W32_TMP/dialog.png" $((left + column * scale)) $((top + height / 2)))" = "255 255 255" ] ||
-      return 1
+    [ "$(w32_pixel "$W32_TMP/dialog.png" $((CLIENT_LEFT + left + column * 2)) $((CLIENT_TOP + top + height / 2)))" = \
+      "255 255 255" ] || return 1
   done
 }
 
@@ -75,18 +80,19 @@ for dpi in 96 192; do
   w32_start_vorl /c
   DIALOG=$(w32_wait_window '^Screen Saver Setup$') || { w32_fail "$dpi dpi: the dialog opens"; continue; }
   read -r left top right bottom <<<"$(w32_probe 'Screen Saver Setup' | awk '$1 == "window" { print $2, $3, $4, $5 }')"
+  read -r CLIENT_LEFT CLIENT_TOP client_right _ <<<"$(w32_probe 'Screen Saver Setup' | awk '$1 == "client" { print $2, $3, $4, $5 }')"
   if [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$SCREEN_WIDTH" ]; then
     w32_ok "$dpi dpi: the dialog's title bar is on the screen"
   else
     w32_fail "$dpi dpi: the dialog's title bar is on the screen: it lies at $left $top $right $bottom"
   fi
-  [ $((bottom - top)) -gt $((7575 * scale / 15)) ] && w32_ok "$dpi dpi: the dialog keeps its design height" ||
-    w32_fail "$dpi dpi: the dialog keeps its design height: it is $((bottom - top)) high"
-  # At 192 dots per inch the path box lies below the bottom of an 800-pixel screen.
-  if [ $(((6885 * scale + 7) / 15 + top)) -lt "$(xdotool getdisplaygeometry | cut -d' ' -f2)" ]; then
-    vorl_wait_until 10 path_box_whole "$scale" && w32_ok "$dpi dpi: the path box is whole" ||
-      w32_fail "$dpi dpi: the path box is whole"
-  fi
+  [ "$bottom" -le "$(xdotool getdisplaygeometry | cut -d' ' -f2)" ] && w32_ok "$dpi dpi: the dialog lies on the screen" ||
+    w32_fail "$dpi dpi: the dialog lies on the screen: it lies at $left $top $right $bottom"
+  # Its scale, from the client area's width: 386 pixels at 1.
+  dialog_scale=$(python3 -c "print(round(($client_right - $CLIENT_LEFT) / 386 * 4) / 4)")
+  [ "$dpi" = 96 ] && w32_equal "96 dpi: the dialog keeps its design size" "$dialog_scale" 1.0
+  vorl_wait_until 10 path_box_whole "$dialog_scale" && w32_ok "$dpi dpi: the path box is whole" ||
+    w32_fail "$dpi dpi: the path box is whole"
   [ -n "${VORL_SHOTS:-}" ] && cp "$W32_TMP/dialog.png" "$VORL_SHOTS/setup-$dpi.png"
   vorl_stop_program
 done

@@ -1,6 +1,7 @@
 // Prints, for the tests, where the visible top-level window of the title given lies, in the
-// system's device pixels: "window LEFT TOP RIGHT BOTTOM" for its outer rectangle, then
-// "child LEFT TOP RIGHT BOTTOM" on the screen for each of its child windows. Ends with status 1
+// system's device pixels: "window LEFT TOP RIGHT BOTTOM" for its outer rectangle, "client LEFT
+// TOP RIGHT BOTTOM" for its client area on the screen, then "child LEFT TOP RIGHT BOTTOM" on the
+// screen for each of its child windows. Ends with status 1
 // when there is no such window.
 #include <windows.h>
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
   RECT outer{};
   GetWindowRect(search.found, &outer);
   print("window", outer);
+  RECT client{};
+  GetClientRect(search.found, &client);
+  MapWindowPoints(search.found, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  print("client", client);
   EnumChildWindows(search.found, printChild, 0);
   return 0;
 }

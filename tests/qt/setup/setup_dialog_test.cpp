@@ -197,11 +197,14 @@ INSTANTIATE_TEST_SUITE_P(SelectedOptions, SetupFocusTest,
                                            FocusCase{"4", {"pathBox", "customOption", "browseButton", "exitButton"}}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return "Code" + info.param.code; });
 
-TEST_F(SetupDialogTest, AnOrdinaryResizableWindowCentredOnTheScreen) {
+// Of one size, told to the window manager as its smallest and largest, and a dialog: a tiling
+// window manager floats it at that size.
+TEST_F(SetupDialogTest, ADialogOfOneSizeCentredOnTheScreen) {
   Open();
   EXPECT_FALSE(setup->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(setup->windowType(), Qt::Window);
-  EXPECT_NE(setup->minimumSize(), setup->maximumSize());
+  EXPECT_EQ(setup->windowType(), Qt::Dialog);
+  EXPECT_EQ(setup->minimumSize(), QSize(386, 505));
+  EXPECT_EQ(setup->maximumSize(), QSize(386, 505));
   const QRect screen = setup->screen()->geometry();
   const QRect outer = setup->frameGeometry();
   EXPECT_NEAR(outer.left() - screen.left(), screen.right() - outer.right(), 1);
