@@ -94,8 +94,8 @@ wait "$XSS_PID" 2>/dev/null
 
 # The saver as xss-lock's notifier, before the lock: started when the server's saver comes on
 # (here a window of the server's: noblank), it is seen over it, and xss-lock's locker comes after
-# the server's cycle of 4 s.
-xset s 3 4
+# the server's cycle of 8 s: long enough for a busy machine to show the saver before the locker.
+xset s 3 8
 xset s noblank
 e2e_new_settings
 e2e_write_settings 1 ""
@@ -110,8 +110,8 @@ clock_shows() {
 }
 what="xss-lock -n 'vorl /s' -- i3lock"
 e2e_check "$what: the saver comes with the server's saver and is seen over it" vorl_wait_until 10 clock_shows
-e2e_check "$what: the locker comes after the server's cycle" vorl_wait_until 10 locker_running
-e2e_check "$what: not before the cycle" test "$(elapsed)" -ge 6
+e2e_check "$what: the locker comes after the server's cycle" vorl_wait_until 15 locker_running
+e2e_check "$what: not before the cycle" test "$(elapsed)" -ge 10
 locked "$what"
 e2e_equal "$what: the settings are untouched" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$SETTINGS"
 # xss-lock first: it would start its locker again at the server's next cycle.
