@@ -43,12 +43,17 @@ void WatchRule::resumed() {
 
 void WatchRule::inhibitedChanged(bool inhibited) {
   inhibited_ = inhibited;
-  if (!inhibited && state_ == WatchState::Held) arm();
+  if (!inhibited) holdEnded();
 }
 
 void WatchRule::lockedChanged(bool locked) {
   locked_ = locked;
-  if (!locked && state_ == WatchState::Held) arm();
+  if (!locked) holdEnded();
+}
+
+// A fresh wait once nothing holds the saver off any more.
+void WatchRule::holdEnded() {
+  if (state_ == WatchState::Held && !inhibited_ && !locked_) arm();
 }
 
 void WatchRule::saverEnded() {

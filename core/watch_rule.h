@@ -74,6 +74,7 @@ class WatchRule {
  private:
   void arm();
   void finish();
+  void holdEnded();
   bool heldOff();
   bool endedOnItsOwn() const;
 
