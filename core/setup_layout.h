@@ -74,13 +74,13 @@ inline constexpr std::array<SetupControl, 14> kSetupControls{{
     {SetupControlKind::ExitButton, std::nullopt, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
     // The watcher's row, under the path's, inside the designed client area, after the others in
     // the tab order.
-    {SetupControlKind::WatchCheck, std::nullopt, "watchCheck", "Start after", {300, 7050, 1305, 300}, 9, 25},
-    {SetupControlKind::WatchMinutes, std::nullopt, "watchMinutes", "", {1635, 7035, 645, 330}, 9, 26},
+    {SetupControlKind::WatchCheck, std::nullopt, "watchCheck", "Start after", {300, 7050, 1380, 300}, 9, 25},
+    {SetupControlKind::WatchMinutes, std::nullopt, "watchMinutes", "", {1710, 7035, 645, 330}, 9, 26},
     {SetupControlKind::WatchLabel,
      std::nullopt,
      "watchLabel",
      "minutes without input",
-     {2370, 7080, 2820, 300},
+     {2445, 7080, 2820, 300},
      9,
      std::nullopt},
 }};
