@@ -22,6 +22,8 @@ public:
     virtual void disarm() = 0;
     // Whether another saver or a locker covers the screen now, as far as this desktop tells.
     virtual bool screenCovered() { return false; }
+    // A program asked that the idle time start again, as input would (SimulateUserActivity).
+    virtual void countAsInput() {}
 
 signals:
     void idle();

@@ -78,7 +78,7 @@ int runWatcher(int& argc, char** argv, std::optional<std::chrono::seconds> wait)
   QObject::connect(&session, &LogindSession::lockedChanged, &app, [&](bool locked) { rule.lockedChanged(locked); });
   QObject::connect(&screenSaver, &ScreenSaverService::inhibitedChanged, &app,
                    [&](bool inhibited) { rule.inhibitedChanged(inhibited); });
-  QObject::connect(&screenSaver, &ScreenSaverService::activitySimulated, &app, [&] { rule.resumed(); });
+  QObject::connect(&screenSaver, &ScreenSaverService::activitySimulated, source.get(), &IdleSource::countAsInput);
   QObject::connect(&control, &WatcherControl::waitChanged, &app, [&](std::chrono::seconds w) { rule.setWait(w); });
   QObject::connect(&control, &WatcherControl::stopRequested, &app, [&] { rule.stop(); });
 

@@ -141,6 +141,11 @@ void X11IdleSource::readEvents() {
   }
 }
 
+void X11IdleSource::countAsInput() {
+  xcb_force_screen_saver(c_, XCB_SCREEN_SAVER_RESET);
+  xcb_flush(c_);
+}
+
 bool X11IdleSource::keyboardTaken() {
   const XcbReply<xcb_grab_keyboard_reply_t> grab(xcb_grab_keyboard_reply(
       c_,

@@ -25,6 +25,8 @@ public:
     // The server's own screen saver is on, or another client holds the keyboard (a locker does,
     // as does a saver in front), or an override-redirect window that is mapped covers the screen.
     bool screenCovered() override;
+    // The server's screen-saver reset, which starts its idle time again.
+    void countAsInput() override;
 
 private:
     X11IdleSource(xcb_connection_t* connection, xcb_screen_t* screen, xcb_sync_counter_t idleTime,
