@@ -118,6 +118,13 @@ std::optional<std::string> groupValue(std::string_view entry, std::string_view k
   return value;
 }
 
+// "5 minutes", "1 minute", "90 seconds".
+std::string waitInWords(std::chrono::seconds wait) {
+  const bool minutes = wait.count() % 60 == 0;
+  const long long count = minutes ? wait.count() / 60 : wait.count();
+  return std::to_string(count) + (minutes ? " minute" : " second") + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 std::filesystem::path watchAutostartPath() {
@@ -133,8 +140,8 @@ std::string watchAutostartEntry(const std::filesystem::path& program, std::chron
          "Type=Application\n"
          "Name=Vorl screen saver\n"
          "Comment=Starts the screen saver after " +
-         std::to_string(wait.count()) +
-         " seconds without input\n"
+         waitInWords(wait) +
+         " without input\n"
          "Exec=" +
          execValue(command) +
          "\n"

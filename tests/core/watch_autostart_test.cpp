@@ -21,6 +21,9 @@ TEST(WatchAutostartEntry, RunsTheProgramWithTheWaitAndReadsBack) {
   const std::string entry = watchAutostartEntry("/usr/bin/vorl", 300s);
   EXPECT_NE(entry.find("\nExec=/usr/bin/vorl --watch 300\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nComment=Starts the screen saver after 5 minutes without input\n"), std::string::npos);
+  EXPECT_NE(watchAutostartEntry("vorl", 60s).find("after 1 minute without"), std::string::npos);
+  EXPECT_NE(watchAutostartEntry("vorl", 90s).find("after 90 seconds without"), std::string::npos);
   EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n"));
   EXPECT_EQ(autostartWait(entry), 300s);
 }
