@@ -40,7 +40,7 @@ QString watcherBusName() { return QStringLiteral("io.github.vorl.Watcher.d") + s
 
 bool takeWatcherLock() {
   const QByteArray path = QFile::encodeName(lockPath());
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return true;  // nowhere to keep a lock: the bus name still keeps a second one out
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
