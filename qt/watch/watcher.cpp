@@ -26,6 +26,11 @@ std::chrono::seconds savedWait() {
   return kDefaultWatchWait;
 }
 
+int refuseSecondWatcher() {
+  std::fputs("vorl: a watcher already runs in this session\n", stderr);
+  return 1;
+}
+
 // The rule's host: the desktop's idle source, and the end of the process.
 class SourceHost final : public WatchHost {
  public:
@@ -43,10 +48,8 @@ class SourceHost final : public WatchHost {
 }  // namespace
 
 int runWatcher(int& argc, char** argv, std::optional<std::chrono::seconds> wait) {
-  if (!takeWatcherLock()) {
-    std::fputs("vorl: a watcher already runs in this session\n", stderr);
-    return 1;
-  }
+  const WatcherLock lock = takeWatcherLock();
+  if (lock == WatcherLock::HeldByAnother) return refuseSecondWatcher();
   const std::chrono::seconds waitToUse = wait ? *wait : savedWait();
   QCoreApplication app(argc, argv);
   std::unique_ptr<IdleSource> source = makeIdleSource();
@@ -55,9 +58,9 @@ int runWatcher(int& argc, char** argv, std::optional<std::chrono::seconds> wait)
     return 1;
   }
   WatcherControl control;
-  // Where the bus is shared with another display's watcher of the same name, the lock above
-  // has already kept a second one of this display out.
-  control.publish();
+  // Without a lock (no folder to keep it in), the bus name keeps a second watcher out.
+  if (control.publish() == WatcherControl::Published::NameTaken && lock == WatcherLock::Unavailable)
+    return refuseSecondWatcher();
   const SystemSteadyClock clock;
   SaverProcess saver;
   SourceHost host(*source);

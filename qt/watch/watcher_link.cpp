@@ -1,6 +1,7 @@
 #include "qt/watch/watcher_link.h"
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -38,24 +39,26 @@ QString sessionKey() {
 
 QString watcherBusName() { return QStringLiteral("io.github.vorl.Watcher.d") + sessionKey(); }
 
-bool takeWatcherLock() {
+WatcherLock takeWatcherLock() {
   const QByteArray path = QFile::encodeName(lockPath());
   const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return true;  // nowhere to keep a lock: the bus name still keeps a second one out
+  if (fd < 0) return WatcherLock::Unavailable;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return false;
+    return errno == EWOULDBLOCK ? WatcherLock::HeldByAnother : WatcherLock::Unavailable;
   }
-  return true;  // the descriptor stays open, and the lock with it, until the process ends
+  return WatcherLock::Taken;  // the descriptor stays open, and the lock with it, until the process ends
 }
 
-bool WatcherControl::publish() {
+WatcherControl::Published WatcherControl::publish() {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
+  if (!bus.isConnected()) return Published::NoBus;
   const auto reply = bus.interface()->registerService(watcherBusName(), QDBusConnectionInterface::DontQueueService,
                                                       QDBusConnectionInterface::DontAllowReplacement);
-  if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) return false;
-  return bus.registerObject(kObjectPath, this, QDBusConnection::ExportAllSlots);
+  if (!reply.isValid()) return Published::NoBus;
+  if (reply.value() != QDBusConnectionInterface::ServiceRegistered) return Published::NameTaken;
+  bus.registerObject(kObjectPath, this, QDBusConnection::ExportAllSlots);
+  return Published::Yes;
 }
 
 void WatcherControl::SetWait(uint seconds) {

@@ -20,9 +20,9 @@ QString sessionKey();
 QString watcherBusName();
 
 // Takes this display's watcher lock for the life of the process (a file in XDG_RUNTIME_DIR, else
-// in the temporary folder, held with flock and never handed to a child); false when another
-// watcher holds it.
-bool takeWatcherLock();
+// in the temporary folder, held with flock and never handed to a child).
+enum class WatcherLock { Taken, HeldByAnother, Unavailable };
+WatcherLock takeWatcherLock();
 
 // The object the watcher puts on the bus at its name.
 class WatcherControl final : public QObject {
@@ -30,8 +30,9 @@ class WatcherControl final : public QObject {
     Q_CLASSINFO("D-Bus Interface", "io.github.vorl.Watcher")
 public:
     using QObject::QObject;
-    // Owns the bus name and puts itself on the bus; false without a session bus.
-    bool publish();
+    // Owns the bus name and puts itself on the bus.
+    enum class Published { Yes, NameTaken, NoBus };
+    Published publish();
 
 public slots:
     void SetWait(uint seconds);
