@@ -25,6 +25,10 @@ ScreenSaverService::ScreenSaverService(QObject* parent) : QObject(parent) {
   QObject::connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this, &ScreenSaverService::callerLeft);
 }
 
+ScreenSaverService::~ScreenSaverService() {
+  if (owned_) QDBusConnection::sessionBus().unregisterService(kName);
+}
+
 uint ScreenSaverService::Inhibit(const QString& application, const QString& reason) {
   const QString caller = calledFromDBus() ? message().service() : QString();
   const uint cookie = nextCookie_++;

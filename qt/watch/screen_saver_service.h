@@ -17,6 +17,7 @@ class ScreenSaverService final : public QObject, protected QDBusContext {
 public:
     // Owns the name when no one else does; isOwned() says whether it did.
     explicit ScreenSaverService(QObject* parent = nullptr);
+    ~ScreenSaverService() override;
     bool isOwned() const { return owned_; }
     bool isInhibited() const { return !inhibits_.isEmpty(); }
     // Whether a saver the watcher started runs, for GetActive. ActiveChanged is never sent for
