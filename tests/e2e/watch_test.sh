@@ -48,6 +48,27 @@ saver_shown() {
   [ -n "$pid" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" ]
 }
 saver_gone() { [ -z "$(saver_pid)" ]; }
+# The X server's idle time in milliseconds (MIT-SCREEN-SAVER's).
+server_idle_ms() {
+  python3 - <<'PY'
+import ctypes
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+xss = ctypes.cdll.LoadLibrary("libXss.so.1")
+class Info(ctypes.Structure):
+    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("event_mask", ctypes.c_ulong)]
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
+xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
+display = x.XOpenDisplay(None)
+info = xss.XScreenSaverAllocInfo()
+xss.XScreenSaverQueryInfo(display, x.XDefaultRootWindow(display), info)
+print(info.contents.idle)
+PY
+}
 input() { xdotool mousemove $((RANDOM % 600 + 300)) $((RANDOM % 400 + 200)); }
 # Real movements over the saver, until it ends (one that has just come may not follow the pointer
 # yet).
@@ -114,6 +135,36 @@ done
 e2e_check "\`xset s reset\` each second holds the saver off for 7 s" saver_gone
 shown_after "$LAST_INPUT" "it comes 5 s after the last reset"
 end_saver
+
+# So does a program's SimulateUserActivity.
+for i in 1 2 3 4 5 6 7; do
+  dbus-send --session --print-reply --dest=org.freedesktop.ScreenSaver /org/freedesktop/ScreenSaver \
+    org.freedesktop.ScreenSaver.SimulateUserActivity >/dev/null
+  LAST_INPUT=$(now_ms)
+  sleep 1
+  saver_shown && break
+done
+e2e_check "SimulateUserActivity each second holds the saver off for 7 s" saver_gone
+shown_after "$LAST_INPUT" "it comes 5 s after the last one"
+
+# A saver that ends with nobody there (here ended from outside) is not started again and again:
+# the next one comes only after input and the wait. Where the end of the run itself starts the
+# server's idle time again (a saver that suspended the server's screen saver: its release counts
+# as activity), nobody's absence shows, and the case does not apply.
+kill "$(saver_pid)"
+vorl_wait_until 5 saver_gone
+sleep 0.5 # the server has let go of the saver's connection by then
+if [ "$(server_idle_ms)" -ge 3000 ]; then
+  held_for 7 "after a run that ended on its own, no saver until input"
+  input
+  since=$(now_ms)
+  shown_after "$since" "then it comes 5 s after the input"
+  end_saver
+else
+  echo "skipped: a run that ended on its own (the X server started its idle time again at the saver's end)"
+  vorl_wait_until 10 saver_shown
+  end_saver
+fi
 
 # A program's Inhibit holds it off until its UnInhibit, which lets it come at once (the person has
 # been away longer than the wait).
