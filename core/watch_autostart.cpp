@@ -85,8 +85,10 @@ std::vector<std::string> arguments(std::string_view command) {
       inArgument = false;
     } else {
       inArgument = true;
-      if (c == '"') quoted = true;
-      else current += c;
+      if (c == '"')
+        quoted = true;
+      else
+        current += c;
     }
   }
   if (inArgument) args.push_back(std::move(current));

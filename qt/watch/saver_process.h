@@ -9,18 +9,18 @@
 namespace vorl {
 
 class SaverProcess final : public QObject, public SaverStarter {
-    Q_OBJECT
-public:
-    explicit SaverProcess(QObject* parent = nullptr);
-    bool startSaver() override;
-    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+  Q_OBJECT
+ public:
+  explicit SaverProcess(QObject* parent = nullptr);
+  bool startSaver() override;
+  bool isRunning() const { return process_.state() != QProcess::NotRunning; }
 
-signals:
-    // The run is over, however it ended; also when it could not be started.
-    void ended();
+ signals:
+  // The run is over, however it ended; also when it could not be started.
+  void ended();
 
-private:
-    QProcess process_;
+ private:
+  QProcess process_;
 };
 
 }  // namespace vorl

@@ -1,9 +1,9 @@
 #include "qt/watch/watcher_link.h"
 
 #include <fcntl.h>
-#include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

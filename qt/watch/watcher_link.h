@@ -26,21 +26,21 @@ WatcherLock takeWatcherLock();
 
 // The object the watcher puts on the bus at its name.
 class WatcherControl final : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "io.github.vorl.Watcher")
-public:
-    using QObject::QObject;
-    // Owns the bus name and puts itself on the bus.
-    enum class Published { Yes, NameTaken, NoBus };
-    Published publish();
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "io.github.vorl.Watcher")
+ public:
+  using QObject::QObject;
+  // Owns the bus name and puts itself on the bus.
+  enum class Published { Yes, NameTaken, NoBus };
+  Published publish();
 
-public slots:
-    void SetWait(uint seconds);
-    void Stop();
+ public slots:
+  void SetWait(uint seconds);
+  void Stop();
 
-signals:
-    void waitChanged(std::chrono::seconds wait);
-    void stopRequested();
+ signals:
+  void waitChanged(std::chrono::seconds wait);
+  void stopRequested();
 };
 
 // What the dialog does after a save that changed its row: gives the running watcher its new

@@ -15,9 +15,7 @@ xcb_sync_int64_t int64Of(std::int64_t value) {
   return {static_cast<std::int32_t>(value >> 32), static_cast<std::uint32_t>(value & 0xFFFFFFFF)};
 }
 
-std::int64_t valueOf(const xcb_sync_int64_t& value) {
-  return (static_cast<std::int64_t>(value.hi) << 32) | value.lo;
-}
+std::int64_t valueOf(const xcb_sync_int64_t& value) { return (static_cast<std::int64_t>(value.hi) << 32) | value.lo; }
 
 // The server's counter of the time since the last input on any device, in milliseconds. The
 // list is read by hand: each entry is padded to four bytes, which xcb's iterator misses.
@@ -78,8 +76,14 @@ X11IdleSource::~X11IdleSource() { xcb_disconnect(c_); }
 // An alarm that sends one event when the counter passes the value in the test's direction.
 void X11IdleSource::setAlarm(xcb_sync_alarm_t alarm, bool& made, std::int64_t value, xcb_sync_testtype_t test) {
   const xcb_sync_int64_t at = int64Of(value);
-  const std::uint32_t values[] = {idleTime_, XCB_SYNC_VALUETYPE_ABSOLUTE, static_cast<std::uint32_t>(at.hi), at.lo,
-                                  static_cast<std::uint32_t>(test), 0, 0, 1};
+  const std::uint32_t values[] = {idleTime_,
+                                  XCB_SYNC_VALUETYPE_ABSOLUTE,
+                                  static_cast<std::uint32_t>(at.hi),
+                                  at.lo,
+                                  static_cast<std::uint32_t>(test),
+                                  0,
+                                  0,
+                                  1};
   constexpr std::uint32_t mask = XCB_SYNC_CA_COUNTER | XCB_SYNC_CA_VALUE_TYPE | XCB_SYNC_CA_VALUE |
                                  XCB_SYNC_CA_TEST_TYPE | XCB_SYNC_CA_DELTA | XCB_SYNC_CA_EVENTS;
   if (made) {
@@ -99,8 +103,7 @@ void X11IdleSource::stopAlarm(xcb_sync_alarm_t alarm, bool made) {
 
 void X11IdleSource::arm(std::chrono::seconds wait) {
   // Compared, not a transition: a person already idle that long is idle at once.
-  setAlarm(idleAlarm_, idleAlarmMade_, std::chrono::milliseconds(wait).count(),
-           XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON);
+  setAlarm(idleAlarm_, idleAlarmMade_, std::chrono::milliseconds(wait).count(), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON);
   stopAlarm(inputAlarm_, inputAlarmMade_);
   phase_ = Phase::Waiting;
   xcb_flush(c_);
@@ -148,8 +151,7 @@ void X11IdleSource::countAsInput() {
 
 bool X11IdleSource::keyboardTaken() {
   const XcbReply<xcb_grab_keyboard_reply_t> grab(xcb_grab_keyboard_reply(
-      c_,
-      xcb_grab_keyboard(c_, 0, screen_->root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+      c_, xcb_grab_keyboard(c_, 0, screen_->root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
       nullptr));
   if (!grab) return false;
   if (grab->status == XCB_GRAB_STATUS_SUCCESS) {

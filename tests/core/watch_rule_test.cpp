@@ -98,17 +98,16 @@ TEST_P(WatchRuleHoldTest, HoldsTheSaverOffUntilTheHoldEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, WatchRuleHoldTest,
-    ::testing::Values(
-        HoldCase{"Inhibited", [](WatchRule& r, RecordingHost&) { r.inhibitedChanged(true); },
-                 [](WatchRule& r, RecordingHost&) { r.inhibitedChanged(false); }},
-        HoldCase{"Locked", [](WatchRule& r, RecordingHost&) { r.lockedChanged(true); },
-                 [](WatchRule& r, RecordingHost&) { r.lockedChanged(false); }},
-        // A cover (a locker, another saver) goes with the person's input, which arms again.
-        HoldCase{"Covered", [](WatchRule&, RecordingHost& h) { h.covered = true; },
-                 [](WatchRule& r, RecordingHost& h) {
-                   h.covered = false;
-                   r.resumed();
-                 }}),
+    ::testing::Values(HoldCase{"Inhibited", [](WatchRule& r, RecordingHost&) { r.inhibitedChanged(true); },
+                               [](WatchRule& r, RecordingHost&) { r.inhibitedChanged(false); }},
+                      HoldCase{"Locked", [](WatchRule& r, RecordingHost&) { r.lockedChanged(true); },
+                               [](WatchRule& r, RecordingHost&) { r.lockedChanged(false); }},
+                      // A cover (a locker, another saver) goes with the person's input, which arms again.
+                      HoldCase{"Covered", [](WatchRule&, RecordingHost& h) { h.covered = true; },
+                               [](WatchRule& r, RecordingHost& h) {
+                                 h.covered = false;
+                                 r.resumed();
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WatchRuleTest, InputWhileHeldWaitsAgainAndTheHoldStillCounts) {
