@@ -2,7 +2,8 @@
 # the settings dialog, the AppStream description for software centres, the icon, and the
 # copyright and change log. Included from the top-level
 # CMakeLists.txt after the vorl target is defined; the Debian package (VorlPackage.cmake) is
-# made from exactly these rules.
+# made from exactly these rules. Nothing here starts by itself: the watcher (`vorl --watch`) runs
+# only where a person turned it on, through an autostart entry in their own folder.
 include(GNUInstallDirs)
 
 # Folders made by the install are at most 0755, as Debian policy wants them, even under a

@@ -41,20 +41,25 @@ const char* setupCaption(const SetupControl& control) {
   return control.caption ? control.caption : "";
 }
 
-std::vector<const SetupControl*> setupTabOrder() {
+std::vector<const SetupControl*> setupTabOrder(SetupPlatform platform) {
   std::vector<const SetupControl*> order;
   for (const SetupControl& control : kSetupControls)
-    if (control.tab) order.push_back(&control);
+    if (control.tab && shownOn(platform, control)) order.push_back(&control);
   std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return *a->tab < *b->tab; });
   return order;
 }
 
-std::vector<const SetupControl*> setupSiblingOrder() {
+std::vector<const SetupControl*> setupSiblingOrder(SetupPlatform platform) {
   // Each time, the first control in stacking order that nothing left must precede.
   const std::size_t n = kSetupControls.size();
   std::vector<bool> placed(n, false);
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    placed[i] = !shownOn(platform, kSetupControls[i]);
+    if (!placed[i]) ++shown;
+  }
   std::vector<const SetupControl*> order;
-  while (order.size() < n) {
+  while (order.size() < shown) {
     std::size_t next = n;
     for (std::size_t i = 0; i < n && next == n; ++i) {
       if (placed[i]) continue;

@@ -27,7 +27,13 @@ enum class SetupControlKind {
   PathLabel,     // "Full File Path"
   BrowseButton,  // opens the open-file dialog
   ExitButton,    // saves and closes
+  WatchCheck,    // "Start after": whether the saver starts by itself (Linux)
+  WatchMinutes,  // after how many minutes without input, 1 to 99 (Linux)
+  WatchLabel,    // "minutes without input" (Linux)
 };
+
+// The front end a dialog is made for: the Linux dialog has one row more, the watcher's.
+enum class SetupPlatform { Linux, Windows };
 
 struct SetupControl {
   SetupControlKind kind;
@@ -42,7 +48,7 @@ struct SetupControl {
 // In stacking order, topmost first: where two controls overlap, the earlier lies in front. Only
 // two pairs do: the path box over the right end of its label, the clock face over the left part
 // of the lips.
-inline constexpr std::array<SetupControl, 11> kSetupControls{{
+inline constexpr std::array<SetupControl, 14> kSetupControls{{
     {SetupControlKind::Option, DisplayKind::CustomPicture, "customOption", nullptr, {300, 6135, 2025, 255}, 9, 20},
     {SetupControlKind::PathBox, std::nullopt, "pathBox", "", {1455, 6555, 3630, 330}, 9, 19},
     {SetupControlKind::Preview, DisplayKind::Logo, "logoPreview", nullptr, {255, 3060, 5535, 2700}, 9, std::nullopt},
@@ -66,7 +72,29 @@ inline constexpr std::array<SetupControl, 11> kSetupControls{{
     {SetupControlKind::BrowseButton, std::nullopt, "browseButton", "...   ", {5190, 6660, 435, 225}, 9, 24},
     {SetupControlKind::PathLabel, std::nullopt, "pathLabel", "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt},
     {SetupControlKind::ExitButton, std::nullopt, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
+    // The watcher's row, under the path's, inside the designed client area, after the others in
+    // the tab order.
+    {SetupControlKind::WatchCheck, std::nullopt, "watchCheck", "Start after", {300, 7050, 1380, 300}, 9, 25},
+    {SetupControlKind::WatchMinutes, std::nullopt, "watchMinutes", "", {1710, 7035, 645, 330}, 9, 26},
+    {SetupControlKind::WatchLabel,
+     std::nullopt,
+     "watchLabel",
+     "minutes without input",
+     {2445, 7080, 2820, 300},
+     9,
+     std::nullopt},
 }};
+
+// The kinds of control only the Linux dialog has: the watcher's row.
+constexpr bool isLinuxOnly(SetupControlKind kind) {
+  return kind == SetupControlKind::WatchCheck || kind == SetupControlKind::WatchMinutes ||
+         kind == SetupControlKind::WatchLabel;
+}
+
+// Whether the platform's dialog shows the control.
+constexpr bool shownOn(SetupPlatform platform, const SetupControl& control) {
+  return platform == SetupPlatform::Linux || !isLinuxOnly(control.kind);
+}
 
 // The one control of the kind (for an option or a preview, of the display).
 const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKind> display = std::nullopt);
@@ -74,13 +102,13 @@ const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKin
 // The caption a control shows: an option's is its display's.
 const char* setupCaption(const SetupControl& control);
 
-// The controls that take the focus, in tab order.
-std::vector<const SetupControl*> setupTabOrder();
+// The controls of the platform's dialog that take the focus, in tab order.
+std::vector<const SetupControl*> setupTabOrder(SetupPlatform platform);
 
 // One order of the controls as sibling windows, topmost first, that keeps both the stacking of
 // every pair that overlaps and the tab order: on systems whose tab order follows the windows'
-// order, both hold at once.
-std::vector<const SetupControl*> setupSiblingOrder();
+// order, both hold at once. Only the controls the platform's dialog shows.
+std::vector<const SetupControl*> setupSiblingOrder(SetupPlatform platform);
 
 // The pixel height of a control's font of so many points at the ratio (1 at 96 dots per inch):
 // 8.25 points are 11 pixels, 9 points 12.

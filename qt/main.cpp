@@ -21,6 +21,8 @@
 #include "qt/common/toolkit_messages.h"
 #include "qt/saver/qt_saver_view.h"
 #include "qt/setup/setup_dialog.h"
+#include "qt/watch/watcher.h"
+#include "qt/watch/watcher_link.h"
 #include "qt/wayland/wayland_saver.h"
 #include "qt/x11/x11_connection.h"
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
   const vorl::Run run = vorl::dispatch(vorl::argumentText(argc, argv));
   const vorl::RunKind kind = run.kind;
   if (kind == vorl::RunKind::End) return 0;
+  if (kind == vorl::RunKind::BadWatch) {
+    std::fprintf(stderr, "vorl: --watch takes a wait in whole seconds, from 1 to %u\n", vorl::kLongestWatchSeconds);
+    return 2;
+  }
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
     std::fputs("vorl: no display to show on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
     return 1;
@@ -56,6 +62,11 @@ int main(int argc, char** argv) {
   // Qt's own event dispatcher wakes for the 10 ms motion timer at a fraction of the cost of
   // the GLib main loop.
   qputenv("QT_NO_GLIB", "1");
+  if (kind == vorl::RunKind::Watch) {
+    std::optional<std::chrono::seconds> wait;
+    if (run.watchSeconds) wait = std::chrono::seconds(*run.watchSeconds);
+    return vorl::runWatcher(argc, argv, wait);
+  }
   // The saver only listens on the session bus, for the desktop's word of a lock. Without a
   // session bus the toolkit would start a bus daemon of its own (autolaunch) that outlives the
   // saver; an address it cannot use stops that, and there is then no desktop to hear from.
@@ -99,7 +110,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<QWidget> setup;
   if (kind == vorl::RunKind::Configure) {
     try {
-      setup = vorl::showSetupDialog(settings, [] { vorl::endProgram(); });
+      setup = vorl::showSetupDialog(settings, [] { vorl::endProgram(); }, nullptr,
+                                    vorl::WatchLink{vorl::watchAutostartPath(),
+                                                    QCoreApplication::applicationFilePath().toStdString(),
+                                                    vorl::tellWatcher});
     } catch (const vorl::Failure& failure) {
       vorl::reportFailureAndEnd(failure.what());
     }

@@ -8,7 +8,7 @@
 # screenshot.
 VORL_RUN_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-xinerama0-dev
+  qt6-base-dev libxcb1-dev libxcb-randr0-dev libxcb-screensaver0-dev libxcb-sync-dev libxcb-xinerama0-dev
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libfontconfig-dev qt6-wayland
   fonts-liberation2
   xvfb xdotool imagemagick

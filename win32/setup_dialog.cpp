@@ -71,6 +71,10 @@ WindowKind windowKindOf(SetupControlKind kind) {
     case SetupControlKind::PathLabel: return {L"STATIC", SS_LEFT};
     case SetupControlKind::BrowseButton: return {L"BUTTON", BS_PUSHBUTTON};
     case SetupControlKind::ExitButton: return {L"BUTTON", BS_DEFPUSHBUTTON};
+    // The watcher's row is the Linux dialog's only.
+    case SetupControlKind::WatchCheck:
+    case SetupControlKind::WatchMinutes:
+    case SetupControlKind::WatchLabel: break;
   }
   return {L"STATIC", 0};
 }
@@ -79,7 +83,7 @@ void createControls(HWND dialog) {
   // Made in the design's sibling order and kept in it: the system's tab order follows the
   // windows' order, and where two controls overlap the one earlier lies in front. Lying behind
   // another, a control leaves the other's area alone when it paints.
-  const std::vector<const SetupControl*> order = setupSiblingOrder();
+  const std::vector<const SetupControl*> order = setupSiblingOrder(SetupPlatform::Windows);
   // The options are one group of radio buttons, which the system takes to run from one control
   // that starts a group to the next: nothing between the first option and the last starts one.
   std::size_t firstOption = order.size(), lastOption = 0;
@@ -150,6 +154,7 @@ void layOut(HWND dialog, Setup& setup, UINT dpi, HMONITOR monitor) {
   for (const auto& [points, font] : setup.fonts) DeleteObject(font);
   setup.fonts.clear();
   for (const SetupControl& control : kSetupControls) {
+    if (!shownOn(SetupPlatform::Windows, control)) continue;
     const PixelRect box = twipsToPixels(control.box, setup.scale);
     const HWND window = item(dialog, control);
     SetWindowPos(window, nullptr, box.left, box.top, box.width, box.height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,5 +1,7 @@
 #include "qt/setup/setup_dialog.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -52,10 +55,12 @@ const PictureStore& programPictures() {
 }  // namespace
 
 SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgram,
-                         std::unique_ptr<OpenFileChooser> chooser)
+                         std::unique_ptr<OpenFileChooser> chooser, WatchLink watch)
     : fileDialog(chooser ? std::move(chooser) : std::make_unique<FileDialogChooser>(this)),
       settings_(settings),
-      endProgram_(std::move(endProgram)) {
+      endProgram_(std::move(endProgram)),
+      watch_(std::move(watch)) {
+  if (watch_.program.empty()) watch_.program = QCoreApplication::applicationFilePath().toStdString();
   setObjectName("setupDialog");
   // A dialog of one size, which the window manager is told (its smallest and largest size are
   // the same), so that a tiling one floats it at that size instead of stretching it.
@@ -97,6 +102,19 @@ void SetupDialog::createControls() {
         break;
       case SetupControlKind::BrowseButton: widget = browseButton = new QPushButton(caption, this); break;
       case SetupControlKind::ExitButton: widget = exitButton = new QPushButton(caption, this); break;
+      case SetupControlKind::WatchCheck:
+        widget = watchCheck = new QCheckBox(caption, this);
+        makeWhiteOnBlack(watchCheck);
+        break;
+      case SetupControlKind::WatchMinutes:
+        widget = watchMinutes = new QSpinBox(this);
+        watchMinutes->setRange(kWatchMinutesLeast, kWatchMinutesMost);
+        break;
+      case SetupControlKind::WatchLabel:
+        widget = watchLabel = new QLabel(caption, this);
+        watchLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        makeWhiteOnBlack(watchLabel);
+        break;
     }
     widget->setObjectName(QString::fromLatin1(control->name));
     controls_.emplace_back(&*control, widget);
@@ -104,7 +122,11 @@ void SetupDialog::createControls() {
   option(kInitialOption)->setChecked(true);
   keepTabStopOnSelectedOption(options_);
 
-  const std::vector<const SetupControl*> tabs = setupTabOrder();
+  // The minutes count only while the saver starts by itself.
+  watchMinutes->setEnabled(false);
+  connect(watchCheck, &QCheckBox::toggled, watchMinutes, &QSpinBox::setEnabled);
+
+  const std::vector<const SetupControl*> tabs = setupTabOrder(SetupPlatform::Linux);
   for (std::size_t i = 1; i < tabs.size(); ++i)
     setTabOrder(findChild<QWidget*>(QString::fromLatin1(tabs[i - 1]->name)),
                 findChild<QWidget*>(QString::fromLatin1(tabs[i]->name)));
@@ -148,6 +170,9 @@ void SetupDialog::load() {
   const SetupChoice choice = loadSetupChoice(settings_);
   option(choice.option)->setChecked(true);
   pathBox->setText(QString::fromStdString(choice.picturePath));
+  loadedWatch_ = watchChoiceOf(readWatchAutostart(watch_.entry));
+  watchCheck->setChecked(loadedWatch_.on);
+  watchMinutes->setValue(loadedWatch_.minutes);
 }
 
 void SetupDialog::place() {
@@ -173,6 +198,19 @@ void SetupDialog::showEvent(QShowEvent* event) {
   shown_ = true;
 }
 
+WatchChoice SetupDialog::watchChoice() const { return {watchCheck->isChecked(), watchMinutes->value()}; }
+
+// The autostart entry is written only when the row changed, so that an entry made by hand stays
+// as it is; then the session's watcher is told.
+void SetupDialog::saveWatchChoice() {
+  const WatchChoice choice = watchChoice();
+  const bool changed = choice.on != loadedWatch_.on || (choice.on && choice.minutes != loadedWatch_.minutes);
+  if (!changed) return;
+  vorl::saveWatchChoice(watch_.entry, choice, watch_.program);
+  loadedWatch_ = choice;
+  if (watch_.tell) watch_.tell(choice, watch_.program);
+}
+
 DisplayKind SetupDialog::selectedOption() const {
   for (const DisplayRow& row : kDisplayTable)
     if (option(row.kind)->isChecked()) return row.kind;
@@ -190,6 +228,7 @@ void SetupDialog::saveAndClose() {
   std::optional<std::string> refusal;
   try {
     refusal = saveSetupChoice(settings_, choice);
+    if (!refusal) saveWatchChoice();
   } catch (const Failure& failure) {
     reportFailureAndEnd(failure.what());
   }
@@ -217,8 +256,8 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
 }
 
 std::unique_ptr<QWidget> showSetupDialog(SettingsFile& settings, std::function<void()> endProgram,
-                                         std::unique_ptr<OpenFileChooser> chooser) {
-  auto setup = std::make_unique<SetupDialog>(settings, std::move(endProgram), std::move(chooser));
+                                         std::unique_ptr<OpenFileChooser> chooser, WatchLink watch) {
+  auto setup = std::make_unique<SetupDialog>(settings, std::move(endProgram), std::move(chooser), std::move(watch));
   setup->load();
   setup->show();
   return setup;

@@ -20,6 +20,10 @@ public:
     virtual void arm(std::chrono::seconds wait) = 0;
     // Stops waiting; nothing is signalled until the next arm().
     virtual void disarm() = 0;
+    // Whether another saver or a locker covers the screen now, as far as this desktop tells.
+    virtual bool screenCovered() { return false; }
+    // A program asked that the idle time start again, as input would (SimulateUserActivity).
+    virtual void countAsInput() {}
 
 signals:
     void idle();

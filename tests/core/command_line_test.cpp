@@ -27,10 +27,10 @@ TEST_P(DispatchTest, ArgumentTextDecidesTheRun) {
   EXPECT_EQ(dispatch(argumentText(static_cast<int>(argv.size()), argv.data())), GetParam().expected);
 }
 
-const Run kConfigure{RunKind::Configure, std::nullopt};
-const Run kSaver{RunKind::Saver, std::nullopt};
-const Run kEnd{RunKind::End, std::nullopt};
-Run saverInto(std::uint32_t window) { return {RunKind::Saver, window}; }
+const Run kConfigure{RunKind::Configure, std::nullopt, std::nullopt};
+const Run kSaver{RunKind::Saver, std::nullopt, std::nullopt};
+const Run kEnd{RunKind::End, std::nullopt, std::nullopt};
+Run saverInto(std::uint32_t window) { return {RunKind::Saver, window, std::nullopt}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, DispatchTest,
@@ -68,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"TwoBlanksBefore", {"/s", "", "--window-id", "0x200E22"}, kEnd},
                       DispatchCase{"Twice", {"/s", "--window-id", "0x200E22", "--window-id", "0x200E22"}, kEnd},
                       DispatchCase{"SaverSwitchTwice", {"/s", "/s", "--window-id", "0x200E22"}, kEnd}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Run watch(std::optional<std::uint32_t> seconds) { return {RunKind::Watch, std::nullopt, seconds}; }
+const Run kBadWatch{RunKind::BadWatch, std::nullopt, std::nullopt};
+
+// The watcher: its switch alone, or with a whole number of seconds from 1 to a day; a wait in any
+// other form is refused with a message rather than ignored.
+INSTANTIATE_TEST_SUITE_P(
+    WatchSwitch, DispatchTest,
+    ::testing::Values(DispatchCase{"Alone", {"--watch"}, watch(std::nullopt)},
+                      DispatchCase{"WithSeconds", {"--watch", "300"}, watch(300)},
+                      DispatchCase{"OneSecond", {"--watch", "1"}, watch(1)},
+                      DispatchCase{"LeadingZeros", {"--watch", "005"}, watch(5)},
+                      DispatchCase{"ADay", {"--watch", "86400"}, watch(86400)},
+                      DispatchCase{"Zero", {"--watch", "0"}, kBadWatch},
+                      DispatchCase{"MoreThanADay", {"--watch", "86401"}, kBadWatch},
+                      DispatchCase{"FarTooLong", {"--watch", "99999999999999999999"}, kBadWatch},
+                      DispatchCase{"Negative", {"--watch", "-5"}, kBadWatch},
+                      DispatchCase{"Plus", {"--watch", "+5"}, kBadWatch},
+                      DispatchCase{"Fraction", {"--watch", "2.5"}, kBadWatch},
+                      DispatchCase{"Minutes", {"--watch", "5m"}, kBadWatch},
+                      DispatchCase{"EmptyWait", {"--watch", ""}, kBadWatch},
+                      DispatchCase{"TwoWaits", {"--watch", "5", "6"}, kBadWatch},
+                      DispatchCase{"JoinedWithEquals", {"--watch=5"}, kEnd},
+                      DispatchCase{"CapitalSwitch", {"--WATCH", "5"}, kEnd},
+                      DispatchCase{"SingleHyphen", {"-watch", "5"}, kEnd},
+                      DispatchCase{"AfterSaverSwitch", {"/s", "--watch", "5"}, kEnd},
+                      DispatchCase{"BlankBefore", {" --watch"}, kEnd}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArgumentText, JoinsWithOneBlankAndTrimsNothing) {

@@ -13,8 +13,8 @@ std::size_t indexIn(const std::vector<const SetupControl*>& order, const SetupCo
 }
 
 TEST(SetupSiblingOrder, KeepsThePathBoxInFrontOfItsLabelAndTheFaceInFrontOfTheLips) {
-  const auto order = setupSiblingOrder();
-  ASSERT_EQ(order.size(), kSetupControls.size());
+  const auto order = setupSiblingOrder(SetupPlatform::Windows);
+  ASSERT_EQ(order.size(), 11u) << "the Windows dialog as designed, without the watcher's row";
   EXPECT_LT(indexIn(order, setupControl(SetupControlKind::PathBox)),
             indexIn(order, setupControl(SetupControlKind::PathLabel)));
   EXPECT_LT(indexIn(order, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock)),
@@ -22,17 +22,53 @@ TEST(SetupSiblingOrder, KeepsThePathBoxInFrontOfItsLabelAndTheFaceInFrontOfTheLi
 }
 
 TEST(SetupSiblingOrder, KeepsTheTabOrderAmongTheControlsThatTakeTheFocus) {
-  std::vector<const SetupControl*> focusable;
-  for (const SetupControl* control : setupSiblingOrder())
-    if (control->tab) focusable.push_back(control);
-  EXPECT_EQ(focusable, setupTabOrder());
+  for (const SetupPlatform platform : {SetupPlatform::Linux, SetupPlatform::Windows}) {
+    std::vector<const SetupControl*> focusable;
+    for (const SetupControl* control : setupSiblingOrder(platform))
+      if (control->tab) focusable.push_back(control);
+    EXPECT_EQ(focusable, setupTabOrder(platform));
+  }
+}
+
+std::vector<std::string> tabCaptions(SetupPlatform platform) {
+  std::vector<std::string> captions;
+  for (const SetupControl* control : setupTabOrder(platform)) captions.push_back(setupCaption(*control));
+  return captions;
 }
 
 TEST(SetupTabOrder, StartsAtExitThenTheOptionsThePathAndBrowse) {
-  std::vector<std::string> captions;
-  for (const SetupControl* control : setupTabOrder()) captions.push_back(setupCaption(*control));
-  EXPECT_EQ(captions, (std::vector<std::string>{"Exit", "Analog Clock", "Lips Clock", "Vantrel Logo", "",
-                                                "Custom BMP Logo", "...   "}));
+  EXPECT_EQ(tabCaptions(SetupPlatform::Windows), (std::vector<std::string>{"Exit", "Analog Clock", "Lips Clock",
+                                                                          "Vantrel Logo", "", "Custom BMP Logo",
+                                                                          "...   "}));
+}
+
+TEST(SetupTabOrder, OnLinuxTheWatchersRowComesLast) {
+  EXPECT_EQ(tabCaptions(SetupPlatform::Linux),
+            (std::vector<std::string>{"Exit", "Analog Clock", "Lips Clock", "Vantrel Logo", "", "Custom BMP Logo",
+                                      "...   ", "Start after", ""}));
+}
+
+bool overlap(const TwipsRect& a, const TwipsRect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// The watcher's row lies under the path's, whole inside the designed client area, and covers
+// nothing of the design.
+TEST(SetupWatchRow, LiesUnderThePathRowInsideTheClientAreaOverNothing) {
+  const TwipsRect path = setupControl(SetupControlKind::PathBox).box;
+  const TwipsRect browse = setupControl(SetupControlKind::BrowseButton).box;
+  for (const SetupControl& control : kSetupControls) {
+    if (!isLinuxOnly(control.kind)) continue;
+    SCOPED_TRACE(control.name);
+    EXPECT_GE(control.box.top, std::max(path.top + path.height, browse.top + browse.height));
+    EXPECT_GE(control.box.left, 0);
+    EXPECT_LE(control.box.left + control.box.width, kSetupWidthTwips);
+    EXPECT_LE(control.box.top + control.box.height, kSetupHeightTwips);
+    for (const SetupControl& other : kSetupControls)
+      if (&other != &control) {
+        EXPECT_FALSE(overlap(control.box, other.box)) << other.name;
+      }
+  }
 }
 
 struct PlaceCase {

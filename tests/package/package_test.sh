@@ -102,6 +102,14 @@ contents_are_sane() {
   return "$bad"
 }
 
+# The watcher is the person's choice: nothing in the package starts it (or anything else) for every
+# user at login, neither an autostart entry nor a user service.
+starts_nothing_by_itself() {
+  local found
+  found=$(dpkg-deb --fsys-tarfile "$deb" | tar -tf - | grep -E 'autostart|/systemd/user|/dbus-1/services' || true)
+  [ -z "$found" ] || { echo "  starts by itself: $found"; return 1; }
+}
+
 # What scripts/package needs, and python3 to list the zip.
 vorl_install_missing "${VORL_RUN_PACKAGES[@]}" "${VORL_WINDOWS_PACKAGES[@]}" "${VORL_PACKAGING_PACKAGES[@]}" python3 ||
   { fail "the tools install"; exit 1; }
@@ -137,6 +145,7 @@ for dependency in fonts-liberation2 libqt6widgets6 libc6 libwayland-client0 libx
 done
 equal "the package recommends the toolkit's Wayland plugin, for the dialog" "$(dpkg-deb -f "$deb" Recommends)" qt6-wayland
 check "the package holds only root's files below /usr, with the usual modes" contents_are_sane
+check "the package starts nothing by itself for every user" starts_nothing_by_itself
 echo "   package size: $(stat -c %s "$deb") bytes, installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
 zip_members() { python3 -c 'import sys, zipfile; print(" ".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$1"; }

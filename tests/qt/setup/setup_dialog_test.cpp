@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
@@ -30,10 +32,16 @@ using testing::WriteBytes;
 class SetupDialogTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return folder.path() / "VORL.INI"; }
+  std::filesystem::path watchEntry() const { return folder.path() / "autostart" / kWatchAutostartFileName; }
 
   vorl::SetupDialog& Open() {
     widget = showSetupDialog(
-        settings, [this] { ++ends; }, std::make_unique<testing::ScriptedChooser>(answers, requests));
+        settings, [this] { ++ends; }, std::make_unique<testing::ScriptedChooser>(answers, requests),
+        WatchLink{watchEntry(), "/usr/bin/vorl",
+                  [this](const WatchChoice& choice, const std::filesystem::path& program) {
+                    told.push_back(choice);
+                    EXPECT_EQ(program, "/usr/bin/vorl");
+                  }});
     setup = dynamic_cast<vorl::SetupDialog*>(widget.get());
     EXPECT_NE(setup, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(setup));
@@ -63,6 +71,7 @@ class SetupDialogTest : public ::testing::Test {
   std::deque<std::optional<std::string>> answers;
   std::vector<OpenFileRequest> requests;
   int ends = 0;
+  std::vector<WatchChoice> told;  // what the session's watcher was told
   std::unique_ptr<QWidget> widget;
   vorl::SetupDialog* setup = nullptr;
 };
@@ -93,6 +102,9 @@ TEST_F(SetupDialogTest, ControlsStandWhereTheWindowDesignPutsThem) {
       {"browseButton", {346, 444, 29, 15}, "...   ", 12},
       {"pathLabel", {21, 439, 83, 20}, "Full File Path", 12},
       {"exitButton", {307, 396, 69, 27}, "Exit", 11},
+      {"watchCheck", {20, 470, 92, 20}, "Start after", 12},
+      {"watchMinutes", {114, 469, 43, 22}, nullptr, 12},
+      {"watchLabel", {163, 472, 188, 20}, "minutes without input", 12},
   };
   for (const ControlCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +129,7 @@ TEST_F(SetupDialogTest, TheFirstRowOfTheDesignIsTopmost) {
   for (QObject* child : setup->children())
     if (child->isWidgetType() && !child->objectName().isEmpty()) backToFront << child->objectName();
   EXPECT_EQ(backToFront,
-            QStringList({"exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption",
+            QStringList({"watchLabel", "watchMinutes", "watchCheck", "exitButton", "pathLabel", "browseButton", "lipsPreview", "facePreview", "analogOption",
                          "lipsOption", "logoOption", "logoPreview", "pathBox", "customOption"}));
   // Where two controls overlap, the upper one is what the pointer meets.
   EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);                           // over the end of the label
@@ -192,9 +204,9 @@ TEST_P(SetupFocusTest, FocusStartsOnExitAndTabFollowsTheDesignsOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SelectedOptions, SetupFocusTest,
-                         ::testing::Values(FocusCase{"1", {"analogOption", "pathBox", "browseButton", "exitButton"}},
-                                           FocusCase{"3", {"logoOption", "pathBox", "browseButton", "exitButton"}},
-                                           FocusCase{"4", {"pathBox", "customOption", "browseButton", "exitButton"}}),
+                         ::testing::Values(FocusCase{"1", {"analogOption", "pathBox", "browseButton", "watchCheck", "exitButton"}},
+                                           FocusCase{"3", {"logoOption", "pathBox", "browseButton", "watchCheck", "exitButton"}},
+                                           FocusCase{"4", {"pathBox", "customOption", "browseButton", "watchCheck", "exitButton"}}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return "Code" + info.param.code; });
 
 // Of one size, told to the window manager as its smallest and largest, and a dialog: a tiling
@@ -335,6 +347,90 @@ TEST_F(SetupDialogTest, ExitSavesTheChosenOptionAndThePathWithItsSpaces) {
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(setup->isVisible());
   testing::ExpectSaved(before, ReadBytes(file()), "2", "/home/ann/lips day.bmp   ");
+}
+
+// The watcher's row
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  const Bytes bytes = ReadBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(SetupDialogTest, TheWatchRowShowsTheAutostartEntry) {
+  Open();
+  EXPECT_FALSE(setup->watchCheck->isChecked());
+  EXPECT_EQ(setup->watchMinutes->value(), 10);
+  EXPECT_FALSE(setup->watchMinutes->isEnabled()) << "the minutes count only with the box checked";
+  EXPECT_EQ(setup->watchMinutes->minimum(), 1);
+  EXPECT_EQ(setup->watchMinutes->maximum(), 99);
+  widget.reset();
+
+  WriteText(watchEntry(), "[Desktop Entry]\nType=Application\nExec=vorl --watch 300\n");
+  Open();
+  EXPECT_TRUE(setup->watchCheck->isChecked());
+  EXPECT_EQ(setup->watchMinutes->value(), 5);
+  EXPECT_TRUE(setup->watchMinutes->isEnabled());
+}
+
+TEST_F(SetupDialogTest, ExitWritesTheEntryWithTheModeAndPathAndTellsTheWatcher) {
+  const Bytes before = SettingsAround("1", "old.bmp");
+  WriteBytes(file(), before);
+  Open();
+  QTest::mouseClick(setup->option(DisplayKind::Logo), Qt::LeftButton);
+  QTest::mouseClick(setup->watchCheck, Qt::LeftButton, {}, QPoint(5, 10));
+  ASSERT_TRUE(setup->watchCheck->isChecked());
+  setup->watchMinutes->setFocus();
+  setup->watchMinutes->selectAll();
+  QTest::keyClicks(setup->watchMinutes, "7");
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_EQ(ends, 1);
+  testing::ExpectSaved(before, ReadBytes(file()), "3", "old.bmp");
+  EXPECT_NE(ReadText(watchEntry()).find("\nExec=/usr/bin/vorl --watch 420\n"), std::string::npos)
+      << ReadText(watchEntry());
+  EXPECT_EQ(told, (std::vector<WatchChoice>{{true, 7}}));
+}
+
+TEST_F(SetupDialogTest, ExitWithTheBoxClearedRemovesTheEntryAndStopsTheWatcher) {
+  WriteText(watchEntry(), watchAutostartEntry("/usr/bin/vorl", std::chrono::seconds(120)));
+  Open();
+  QTest::mouseClick(setup->watchCheck, Qt::LeftButton, {}, QPoint(5, 10));
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(watchEntry()));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_FALSE(told[0].on);
+}
+
+// An entry made by hand, with a wait the box shows rounded, is left as it is when the row does not
+// change; the close button writes nothing either.
+TEST_F(SetupDialogTest, TheEntryIsWrittenOnlyWhenTheRowChangedAndOnlyOnExit) {
+  const std::string byHand = "[Desktop Entry]\nType=Application\nExec=vorl --watch 100\nName=mine\n";
+  WriteText(watchEntry(), byHand);
+  Open();
+  EXPECT_EQ(setup->watchMinutes->value(), 2);
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_EQ(ReadText(watchEntry()), byHand);
+  EXPECT_TRUE(told.empty());
+  widget.reset();
+
+  Open();
+  setup->watchMinutes->setValue(9);
+  setup->close();
+  EXPECT_EQ(ReadText(watchEntry()), byHand);
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(SetupDialogTest, ARefusedPathLeavesTheWatchRowUnsaved) {
+  Open();
+  setup->watchCheck->setChecked(true);
+  TypePath(QString(60, 'p'));
+  QTest::mouseClick(setup->exitButton, Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(watchEntry()));
+  EXPECT_TRUE(told.empty());
 }
 
 TEST_F(SetupDialogTest, APathTooLongToStoreWritesNothingAndKeepsTheDialogOpen) {
