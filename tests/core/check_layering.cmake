@@ -25,7 +25,7 @@ endif()
 
 # Each Qt folder and the folders it may include besides the core and itself: what the others
 # share, then X11, then the displays, then the saver's two front ends (the toolkit's windows,
-# and the saver's own Wayland client) and the dialog on top.
+# and the saver's own Wayland client), the dialog and the idle watcher on top.
 if(QT)
   set(allowed_common "")
   set(allowed_x11 "common")
@@ -33,6 +33,7 @@ if(QT)
   set(allowed_displays "common|x11")
   set(allowed_setup "common")
   set(allowed_saver "common|x11|displays")
+  set(allowed_watch "common")
   file(GLOB_RECURSE qt_sources RELATIVE ${QT} ${QT}/*.h ${QT}/*.cpp)
   foreach(source ${qt_sources})
     if(NOT source MATCHES "^([a-z0-9]+)/")
