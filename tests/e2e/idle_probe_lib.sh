@@ -69,17 +69,19 @@ inhibitor_stop() {
 
 # idle_notice_checks ON SOURCE INPUT...: what the idle notices must do on the compositor running
 # now, ON naming it in the checks, SOURCE the probe's source, INPUT the command that is the
-# person's input (a small pointer movement). The wait is 3 s.
+# person's input (a small pointer movement). The wait is 3 s; IDLE_EARLY_MS is how much earlier
+# than the wait the compositor's own timers may fire.
 IDLE_WAIT=3
+IDLE_EARLY_MS=0
 idle_notice_checks() {
   local on=$1 source=$2 before after held
   shift 2
-  local wait_ms=$((IDLE_WAIT * 1000))
+  local soonest=$((IDLE_WAIT * 1000 - IDLE_EARLY_MS))
   e2e_check "$on: the probe arms $source" probe_start "$source" "$IDLE_WAIT"
   ARMED=$(probe_time armed 1)
   e2e_check "$on: idle is reported" vorl_wait_until $((IDLE_WAIT + 3)) probe_has idle 1
   e2e_within "$on: idle comes after the wait, within a second" "$(probe_time idle 1)" \
-    $((ARMED + wait_ms)) $((ARMED + wait_ms + 1000))
+    $((ARMED + soonest)) $((ARMED + IDLE_WAIT * 1000 + 1000))
 
   before=$(now_ms) && "$@" && after=$(now_ms)
   e2e_check "$on: input after idle is reported as resumed" vorl_wait_until 3 probe_has resumed 1
@@ -87,7 +89,7 @@ idle_notice_checks() {
 
   probe_arm "$IDLE_WAIT"
   e2e_check "$on: a fresh wait after a resume idles again" vorl_wait_until $((IDLE_WAIT + 3)) probe_has idle 2
-  e2e_within "$on: again after the wait" "$(probe_time idle 2)" $((ARMED + wait_ms)) $((ARMED + wait_ms + 1000))
+  e2e_within "$on: again after the wait" "$(probe_time idle 2)" $((ARMED + soonest)) $((ARMED + IDLE_WAIT * 1000 + 1000))
 
   # Input during the wait starts it again: idle comes the wait after the last input.
   "$@"
@@ -95,8 +97,8 @@ idle_notice_checks() {
   sleep 1.5
   before=$(now_ms) && "$@" && after=$(now_ms)
   e2e_check "$on: idle comes after input in the wait" vorl_wait_until $((IDLE_WAIT + 3)) probe_has idle 3
-  e2e_within "$on: the wait after the last input" "$(probe_time idle 3)" $((before + wait_ms)) \
-    $((after + wait_ms + 1000))
+  e2e_within "$on: the wait after the last input" "$(probe_time idle 3)" $((before + soonest)) \
+    $((after + IDLE_WAIT * 1000 + 1000))
   e2e_equal "$on: input in the wait is no resume" "$(probe_count resumed)" 2
 
   # A window with an idle inhibitor holds idle off, and its end lets idle come.
@@ -107,7 +109,7 @@ idle_notice_checks() {
   before=$(now_ms) && inhibitor_stop && after=$(now_ms)
   e2e_check "$on: idle comes once the inhibitor is gone" vorl_wait_until $((IDLE_WAIT + 3)) probe_has idle 4
   e2e_within "$on: at most the wait after the inhibitor's end" "$(probe_time idle 4)" "$before" \
-    $((after + wait_ms + 1000))
+    $((after + IDLE_WAIT * 1000 + 1000))
   echo "$on: idle came $(($(probe_time idle 4) - before)) ms after the inhibitor's end"
 
   # An inhibitor that comes and goes once idle was reported: a fresh wait still idles after the
@@ -120,5 +122,5 @@ idle_notice_checks() {
   "$@"
   probe_arm "$IDLE_WAIT"
   e2e_check "$on: after it, a fresh wait idles again" vorl_wait_until $((IDLE_WAIT + 3)) probe_has idle 5
-  e2e_within "$on: after the wait" "$(probe_time idle 5)" $((ARMED + wait_ms)) $((ARMED + wait_ms + 1000))
+  e2e_within "$on: after the wait" "$(probe_time idle 5)" $((ARMED + soonest)) $((ARMED + IDLE_WAIT * 1000 + 1000))
 }
