@@ -20,37 +20,37 @@ namespace vorl {
 // inhibited, for the inhibition to end (its InhibitorRemoved signal, and a check once a second)
 // before it says idle; input in between starts the wait again.
 class MutterIdleSource final : public IdleSource {
-    Q_OBJECT
-public:
-    // The monitor of the mutter on the session bus; nothing when no mutter is there, *missing
-    // then says so.
-    static std::unique_ptr<MutterIdleSource> open(QString* missing);
-    ~MutterIdleSource() override;
+  Q_OBJECT
+ public:
+  // The monitor of the mutter on the session bus; nothing when no mutter is there, *missing
+  // then says so.
+  static std::unique_ptr<MutterIdleSource> open(QString* missing);
+  ~MutterIdleSource() override;
 
-    void arm(std::chrono::seconds wait) override;
-    void disarm() override;
+  void arm(std::chrono::seconds wait) override;
+  void disarm() override;
 
-private slots:
-    void watchFired(uint id);
-    void inhibitorRemoved(const QDBusObjectPath&);
+ private slots:
+  void watchFired(uint id);
+  void inhibitorRemoved(const QDBusObjectPath&);
 
-private:
-    enum class State { off, waiting, held, idle };
+ private:
+  enum class State { off, waiting, held, idle };
 
-    explicit MutterIdleSource(const QDBusConnection& bus);
-    uint addWatch(const QString& method, const QVariantList& arguments);
-    void removeWatches();
-    bool idleInhibited();
-    void releaseIfFree();
-    void ownerLeft();
+  explicit MutterIdleSource(const QDBusConnection& bus);
+  uint addWatch(const QString& method, const QVariantList& arguments);
+  void removeWatches();
+  bool idleInhibited();
+  void releaseIfFree();
+  void ownerLeft();
 
-    QDBusConnection bus_;
-    QDBusServiceWatcher owner_;
-    QTimer heldCheck_;
-    State state_ = State::off;
-    uint idleWatch_ = 0;
-    uint activeWatch_ = 0;
-    bool lost_ = false;
+  QDBusConnection bus_;
+  QDBusServiceWatcher owner_;
+  QTimer heldCheck_;
+  State state_ = State::off;
+  uint idleWatch_ = 0;
+  uint activeWatch_ = 0;
+  bool lost_ = false;
 };
 
 }  // namespace vorl

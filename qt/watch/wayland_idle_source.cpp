@@ -48,8 +48,9 @@ std::unique_ptr<WaylandIdleSource> WaylandIdleSource::open(WaylandIdleProtocol p
   if (!source->notifier_ && !source->kdeIdle_) {
     switch (protocol) {
       case WaylandIdleProtocol::either:
-        *missing = QStringLiteral("the Wayland compositor reports no idle time (it offers neither "
-                                  "ext_idle_notifier_v1 nor org_kde_kwin_idle)");
+        *missing = QStringLiteral(
+            "the Wayland compositor reports no idle time (it offers neither "
+            "ext_idle_notifier_v1 nor org_kde_kwin_idle)");
         break;
       case WaylandIdleProtocol::extIdleNotify:
         *missing = QStringLiteral("the Wayland compositor offers no ext_idle_notifier_v1");

@@ -1,12 +1,12 @@
 // An idle source of the watcher's, made by name and shown as lines on standard output, so that
 // the tests can see what each desktop reports:
 //   vorl_idle_probe SOURCE SECONDS
-// SOURCE is "wayland" (what the watcher would choose on Wayland), "mutter", "ext-idle-notify" or
-// "kde-idle". It prints "source NAME" (mutter, ext_idle_notifier_v1 or org_kde_kwin_idle), arms
-// the source with the wait, and prints "armed T", "idle T", "resumed T" and "gone T", T being the
-// wall-clock time in milliseconds since the epoch. Commands on standard input, one a line:
-// "arm SECONDS" (a fresh wait) and "disarm". It ends at the end of its input or when the source
-// is gone; a source that cannot be made prints "missing: WHAT" and ends with status 1.
+// SOURCE is "wayland" (what the watcher would choose on Wayland), "mutter", "idle-notices" (the
+// compositor's, either kind), "ext-idle-notify" or "kde-idle". It prints "source NAME" (mutter, ext_idle_notifier_v1 or
+// org_kde_kwin_idle), arms the source with the wait, and prints "armed T", "idle T", "resumed T" and "gone T", T being
+// the wall-clock time in milliseconds since the epoch. Commands on standard input, one a line: "arm SECONDS" (a fresh
+// wait) and "disarm". It ends at the end of its input or when the source is gone; a source that cannot be made prints
+// "missing: WHAT" and ends with status 1.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
@@ -30,7 +30,9 @@ void say(const char* what) {
 std::unique_ptr<vorl::IdleSource> make(const std::string& name, QString* missing) {
   if (name == "wayland") return vorl::makeWaylandIdleSource(missing);
   if (name == "mutter") return vorl::makeMutterIdleSource(missing);
-  if (name == "ext-idle-notify") return vorl::WaylandIdleSource::open(vorl::WaylandIdleProtocol::extIdleNotify, missing);
+  if (name == "idle-notices") return vorl::WaylandIdleSource::open(vorl::WaylandIdleProtocol::either, missing);
+  if (name == "ext-idle-notify")
+    return vorl::WaylandIdleSource::open(vorl::WaylandIdleProtocol::extIdleNotify, missing);
   if (name == "kde-idle") return vorl::WaylandIdleSource::open(vorl::WaylandIdleProtocol::kdeIdle, missing);
   *missing = QStringLiteral("no source named %1").arg(QString::fromStdString(name));
   return nullptr;
@@ -46,7 +48,7 @@ const char* sourceName(const vorl::IdleSource& source) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: vorl_idle_probe wayland|mutter|ext-idle-notify|kde-idle SECONDS\n");
+    std::fprintf(stderr, "usage: vorl_idle_probe wayland|mutter|idle-notices|ext-idle-notify|kde-idle SECONDS\n");
     return 2;
   }
   QString missing;

@@ -4,6 +4,8 @@ under mutter (gnome-session itself does not run headless without a whole GNOME s
 inhibitors, as programs hold them while a film plays.
 
   stand_in_session_manager.py            serves org.gnome.SessionManager; prints "ready"
+  stand_in_session_manager.py asked-only  the same without the InhibitedActions property, which
+                                          mutter 43 follows itself: only IsInhibited tells
   stand_in_session_manager.py hold FLAGS  a program that inhibits FLAGS (8: idle, 4: suspend)
                                           and prints "held", until its input ends
 
@@ -25,9 +27,10 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 
 
 class Manager(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, published):
         super().__init__(bus, PATH)
         self.bus = bus
+        self.published = published
         self.inhibitors = {}  # cookie: (caller, flags)
         self.last_cookie = 0
         self.watches = {}
@@ -39,7 +42,8 @@ class Manager(dbus.service.Object):
         return flags
 
     def changed(self):
-        self.PropertiesChanged(MANAGER, {"InhibitedActions": dbus.UInt32(self.inhibited_actions())}, [])
+        if self.published:
+            self.PropertiesChanged(MANAGER, {"InhibitedActions": dbus.UInt32(self.inhibited_actions())}, [])
 
     @dbus.service.method(MANAGER, in_signature="susu", out_signature="u", sender_keyword="caller")
     def Inhibit(self, app_id, toplevel_xid, reason, flags, caller=None):
@@ -83,22 +87,24 @@ class Manager(dbus.service.Object):
 
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
-        if interface != MANAGER or name != "InhibitedActions":
+        if interface != MANAGER or name != "InhibitedActions" or not self.published:
             raise dbus.exceptions.DBusException("no such property", name="org.freedesktop.DBus.Error.UnknownProperty")
         return dbus.UInt32(self.inhibited_actions())
 
     @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
     def GetAll(self, interface):
-        return {"InhibitedActions": dbus.UInt32(self.inhibited_actions())} if interface == MANAGER else {}
+        if interface != MANAGER or not self.published:
+            return {}
+        return {"InhibitedActions": dbus.UInt32(self.inhibited_actions())}
 
     @dbus.service.signal(PROPERTIES, signature="sa{sv}as")
     def PropertiesChanged(self, interface, changed, invalidated):
         pass
 
 
-def serve():
+def serve(published):
     bus = dbus.SessionBus()
-    Manager(bus)
+    Manager(bus, published)
     name = dbus.service.BusName(SERVICE, bus)  # noqa: F841 (kept for the life of the loop)
     print("ready", flush=True)
     GLib.MainLoop().run()
@@ -118,7 +124,7 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "hold":
         hold(int(sys.argv[2]))
     else:
-        serve()
+        serve(published=sys.argv[1:] != ["asked-only"])
 
 
 if __name__ == "__main__":
