@@ -4,30 +4,48 @@
 # idle notices must pass.
 
 PROBE_RUNS=0
-PROBE_PID=
-INHIBITOR_PID=
+PROBE=
+declare -A FED_PIDS FED_INPUTS
 
 now_ms() { date +%s%3N; }
 
+# fed_start NAME READY COMMAND...: runs the command in the background, its input a pipe that the
+# test holds open, its output in E2E_TMP/NAME.log; returns once a line of it starts with READY.
+# fed_say NAME LINE sends it a line; fed_stop NAME closes its input and waits for it to end.
+fed_start() {
+  local name=$1 ready=$2 commands=$E2E_TMP/$1.in input
+  shift 2
+  rm -f "$commands"
+  mkfifo "$commands"
+  "$@" <"$commands" >"$E2E_TMP/$name.log" 2>&1 &
+  FED_PIDS[$name]=$!
+  exec {input}>"$commands"
+  FED_INPUTS[$name]=$input
+  vorl_wait_until 5 grep -q "^$ready" "$E2E_TMP/$name.log"
+}
+fed_say() { echo "${*:2}" >&"${FED_INPUTS[$1]}"; }
+fed_stop() {
+  [ -n "${FED_PIDS[$1]:-}" ] || return 0
+  eval "exec ${FED_INPUTS[$1]}>&-"
+  wait "${FED_PIDS[$1]}" 2>/dev/null
+  unset "FED_PIDS[$1]"
+}
+# Stops every helper still running, for a test's exit.
+fed_stop_all() {
+  local name
+  for name in "${!FED_PIDS[@]}"; do fed_stop "$name"; done
+}
+
 # probe_start SOURCE SECONDS: the probe with that source armed with that wait, its report lines
-# in PROBE_LOG; returns once it has armed the source.
+# in PROBE_LOG; returns once it has armed the source. probe COMMAND sends it a command.
 probe_start() {
   PROBE_RUNS=$((PROBE_RUNS + 1))
-  PROBE_LOG=$E2E_TMP/probe$PROBE_RUNS.log
-  local commands=$E2E_TMP/probe$PROBE_RUNS.in
-  mkfifo "$commands"
-  "$VORL_HELPER_DIR/vorl_idle_probe" "$1" "$2" <"$commands" >"$PROBE_LOG" 2>&1 &
-  PROBE_PID=$!
-  exec {PROBE_IN}>"$commands"
-  vorl_wait_until 5 grep -q '^armed ' "$PROBE_LOG"
+  PROBE=probe$PROBE_RUNS
+  PROBE_LOG=$E2E_TMP/$PROBE.log
+  fed_start "$PROBE" armed "$VORL_HELPER_DIR/vorl_idle_probe" "$1" "$2"
 }
-probe() { echo "$*" >&"$PROBE_IN"; }
-probe_stop() {
-  [ -n "$PROBE_PID" ] || return 0
-  exec {PROBE_IN}>&-
-  wait "$PROBE_PID" 2>/dev/null
-  PROBE_PID=
-}
+probe() { fed_say "$PROBE" "$@"; }
+probe_stop() { [ -z "$PROBE" ] || fed_stop "$PROBE"; }
 # The source the probe made: mutter, ext_idle_notifier_v1 or org_kde_kwin_idle.
 probe_source() { sed -n 's/^source //p' "$PROBE_LOG"; }
 probe_count() { grep -c "^$1 " "$PROBE_LOG"; }
@@ -51,21 +69,8 @@ e2e_within() {
 }
 
 # inhibitor_start: a window that holds an idle inhibitor, shown; inhibitor_stop ends it.
-inhibitor_start() {
-  local commands=$E2E_TMP/inhibitor.in log=$E2E_TMP/inhibitor.log
-  rm -f "$commands"
-  mkfifo "$commands"
-  "$VORL_HELPER_DIR/vorl_idle_inhibitor" <"$commands" >"$log" 2>&1 &
-  INHIBITOR_PID=$!
-  exec {INHIBITOR_IN}>"$commands"
-  vorl_wait_until 5 grep -q '^ready' "$log"
-}
-inhibitor_stop() {
-  [ -n "$INHIBITOR_PID" ] || return 0
-  exec {INHIBITOR_IN}>&-
-  wait "$INHIBITOR_PID" 2>/dev/null
-  INHIBITOR_PID=
-}
+inhibitor_start() { fed_start inhibitor ready "$VORL_HELPER_DIR/vorl_idle_inhibitor"; }
+inhibitor_stop() { fed_stop inhibitor; }
 
 # idle_notice_checks ON SOURCE INPUT...: what the idle notices must do on the compositor running
 # now, ON naming it in the checks, SOURCE the probe's source, INPUT the command that is the

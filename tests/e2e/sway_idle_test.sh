@@ -23,7 +23,7 @@ stop_sway() {
   kill "$SWAY_PID" 2>/dev/null
   wait "$SWAY_PID" 2>/dev/null
 }
-trap 'probe_stop; inhibitor_stop; stop_sway; e2e_cleanup' EXIT
+trap 'fed_stop_all; stop_sway; e2e_cleanup' EXIT
 
 hold_pointer() {
   coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" 1280 800; }

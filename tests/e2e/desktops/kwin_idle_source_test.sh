@@ -7,7 +7,7 @@ source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/desktops/desktop_lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/idle_probe_lib.sh"
 command -v kwin_wayland >/dev/null || { e2e_fail "kwin_wayland is installed"; e2e_finish; exit; }
-trap 'probe_stop; inhibitor_stop; desk_stop; e2e_cleanup' EXIT
+trap 'fed_stop_all; desk_stop; e2e_cleanup' EXIT
 
 # The person's input: the pointer moved a little, one way then back.
 NUDGE=5

@@ -12,8 +12,7 @@ source "$VORL_SOURCE_DIR/tests/e2e/idle_probe_lib.sh"
 command -v mutter >/dev/null || { e2e_fail "mutter is installed"; e2e_finish; exit; }
 STAND_IN=$VORL_SOURCE_DIR/tests/e2e/helpers/stand_in_session_manager.py
 MANAGER_PID=
-HOLDER_PID=
-trap 'probe_stop; holder_stop; manager_stop; desk_stop; e2e_cleanup' EXIT
+trap 'fed_stop_all; manager_stop; desk_stop; e2e_cleanup' EXIT
 
 # manager_start [asked-only]: the stand-in gnome-session on the desktop's session bus.
 manager_start() {
@@ -28,21 +27,8 @@ manager_stop() {
   MANAGER_PID=
 }
 # holder_start FLAGS: a program inhibiting those actions (8 idle, 4 suspend), as a player does.
-holder_start() {
-  local commands=$E2E_TMP/holder.in
-  rm -f "$commands"
-  mkfifo "$commands"
-  /usr/bin/python3 "$STAND_IN" hold "$1" <"$commands" >"$E2E_TMP/holder.log" 2>&1 &
-  HOLDER_PID=$!
-  exec {HOLDER_IN}>"$commands"
-  vorl_wait_until 5 grep -q '^held' "$E2E_TMP/holder.log"
-}
-holder_stop() {
-  [ -n "$HOLDER_PID" ] || return 0
-  exec {HOLDER_IN}>&-
-  wait "$HOLDER_PID" 2>/dev/null
-  HOLDER_PID=
-}
+holder_start() { fed_start holder held /usr/bin/python3 "$STAND_IN" hold "$1"; }
+holder_stop() { fed_stop holder; }
 NUDGE=5
 nudge() {
   desk by $NUDGE $NUDGE
