@@ -14,7 +14,7 @@ STAND_IN=$VORL_SOURCE_DIR/tests/e2e/helpers/stand_in_session_manager.py
 MANAGER_PID=
 trap 'fed_stop_all; manager_stop; desk_stop; e2e_cleanup' EXIT
 
-# manager_start [asked-only]: the stand-in gnome-session on the desktop's session bus.
+# manager_start [asked-only|unsignalled]: the stand-in gnome-session on the desktop's session bus.
 manager_start() {
   /usr/bin/python3 "$STAND_IN" "$@" >"$E2E_TMP/manager.log" 2>&1 &
   MANAGER_PID=$!
@@ -105,6 +105,7 @@ e2e_check "the source reports no idle while idle is inhibited" e2e_holds $((IDLE
 before=$(now_ms) && holder_stop && after=$(now_ms)
 e2e_check "idle comes once the inhibitor is gone" vorl_wait_until 3 probe_has idle 7
 e2e_within "at once, since the wait is long over" "$(probe_time idle 7)" "$before" $((after + 1000))
+echo "mutter: the source let idle go $(($(probe_time idle 7) - before)) ms after the inhibitor's end"
 # Input while idle is held starts the wait again: the inhibitor's end brings no idle before it.
 nudge
 e2e_check "a player inhibits idle again" holder_start 8
@@ -118,6 +119,19 @@ e2e_check "idle comes after the input" vorl_wait_until $((IDLE_WAIT + 3)) probe_
 e2e_within "the wait after the input, not at the inhibitor's end" "$(probe_time idle 8)" \
   $((before + WAIT_MS)) $((after + WAIT_MS + 1000))
 e2e_equal "input while idle is held is no resume" "$(probe_count resumed)" "$resumed"
+
+manager_stop
+
+# Nor any signal of its inhibitors: the source asks again once a second.
+e2e_check "a stand-in gnome-session that neither publishes nor signals its inhibitors" manager_start unsignalled
+nudge
+e2e_check "a player inhibits idle once more" holder_start 8
+probe_arm "$IDLE_WAIT"
+e2e_check "the source reports no idle while idle is inhibited" e2e_holds $((IDLE_WAIT + 2)) no_idle 9
+before=$(now_ms) && holder_stop && after=$(now_ms)
+e2e_check "idle comes once the inhibitor is gone" vorl_wait_until 3 probe_has idle 9
+e2e_within "by the next check after its end" "$(probe_time idle 9)" "$before" $((after + 1500))
+echo "mutter: unsignalled, the source let idle go $(($(probe_time idle 9) - before)) ms after the inhibitor's end"
 
 # mutter keeps running for a while after SIGTERM while the remote desktop session is open.
 kill -KILL "$MUTTER_PID"

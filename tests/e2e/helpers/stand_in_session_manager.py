@@ -6,6 +6,7 @@ inhibitors, as programs hold them while a film plays.
   stand_in_session_manager.py            serves org.gnome.SessionManager; prints "ready"
   stand_in_session_manager.py asked-only  the same without the InhibitedActions property, which
                                           mutter 43 follows itself: only IsInhibited tells
+  stand_in_session_manager.py unsignalled the same, nor InhibitorAdded and InhibitorRemoved
   stand_in_session_manager.py hold FLAGS  a program that inhibits FLAGS (8: idle, 4: suspend)
                                           and prints "held", until its input ends
 
@@ -27,10 +28,11 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 
 
 class Manager(dbus.service.Object):
-    def __init__(self, bus, published):
+    def __init__(self, bus, published, signalled):
         super().__init__(bus, PATH)
         self.bus = bus
         self.published = published
+        self.signalled = signalled
         self.inhibitors = {}  # cookie: (caller, flags)
         self.last_cookie = 0
         self.watches = {}
@@ -52,7 +54,8 @@ class Manager(dbus.service.Object):
         self.inhibitors[cookie] = (caller, int(flags))
         if caller not in self.watches:
             self.watches[caller] = self.bus.watch_name_owner(caller, lambda owner, c=caller: self.left(c, owner))
-        self.InhibitorAdded(dbus.ObjectPath(f"{PATH}/Inhibitor{cookie}"))
+        if self.signalled:
+            self.InhibitorAdded(dbus.ObjectPath(f"{PATH}/Inhibitor{cookie}"))
         self.changed()
         return dbus.UInt32(cookie)
 
@@ -68,7 +71,8 @@ class Manager(dbus.service.Object):
 
     def end(self, cookie):
         del self.inhibitors[cookie]
-        self.InhibitorRemoved(dbus.ObjectPath(f"{PATH}/Inhibitor{cookie}"))
+        if self.signalled:
+            self.InhibitorRemoved(dbus.ObjectPath(f"{PATH}/Inhibitor{cookie}"))
         self.changed()
 
     def left(self, caller, owner):
@@ -102,9 +106,9 @@ class Manager(dbus.service.Object):
         pass
 
 
-def serve(published):
+def serve(mode):
     bus = dbus.SessionBus()
-    Manager(bus, published)
+    Manager(bus, published=mode == "", signalled=mode != "unsignalled")
     name = dbus.service.BusName(SERVICE, bus)  # noqa: F841 (kept for the life of the loop)
     print("ready", flush=True)
     GLib.MainLoop().run()
@@ -124,7 +128,7 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "hold":
         hold(int(sys.argv[2]))
     else:
-        serve(published=sys.argv[1:] != ["asked-only"])
+        serve(sys.argv[1] if len(sys.argv) == 2 else "")
 
 
 if __name__ == "__main__":
