@@ -52,9 +52,10 @@ int runWatcher(int& argc, char** argv, std::optional<std::chrono::seconds> wait)
   if (lock == WatcherLock::HeldByAnother) return refuseSecondWatcher();
   const std::chrono::seconds waitToUse = wait ? *wait : savedWait();
   QCoreApplication app(argc, argv);
-  std::unique_ptr<IdleSource> source = makeIdleSource();
+  QString missing;
+  std::unique_ptr<IdleSource> source = makeIdleSource(&missing);
   if (!source) {
-    std::fputs("vorl: this desktop tells no idle time the watcher can follow\n", stderr);
+    std::fprintf(stderr, "vorl: cannot watch for idle time: %s\n", qPrintable(missing));
     return 1;
   }
   WatcherControl control;
