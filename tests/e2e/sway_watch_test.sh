@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# `vorl --watch 5` under sway 1.7 (headless, software rendering) with a session bus and a stand-in
+# logind, as a person's session runs it: the saver comes 5 s after the last input and not
+# before, the virtual pointer's movement ends it and it comes again 5 s after; a window holding
+# an idle inhibitor holds it off and its end lets it come; a locked session holds it off; a second
+# watcher refuses; the watcher ends with sway.
+source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
+source "$VORL_SOURCE_DIR/tests/e2e/wayland_lib.sh"
+source "$VORL_SOURCE_DIR/tests/e2e/watch_desktop_lib.sh"
+for tool in sway grim dbus-daemon; do
+  command -v "$tool" >/dev/null || { e2e_fail "$tool is installed"; e2e_finish; exit; }
+done
+wl_runtime
+export HOME=$E2E_TMP/home
+e2e_new_settings
+e2e_write_settings 1 ""
+
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >/dev/null 2>&1 &
+E2E_SERVICE_PIDS+=($!)
+vorl_wait_until 5 test -S "$XDG_RUNTIME_DIR/bus" || { e2e_fail "the session bus starts"; e2e_finish; exit; }
+e2e_check "a stand-in logind on a private system bus" e2e_stand_in_logind
+
+start_sway() {
+  printf 'output HEADLESS-1 resolution 1280x800 background #405060 solid_color\n' >"$E2E_TMP/sway.conf"
+  chmod a+r "$E2E_TMP/sway.conf"
+  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
+  SWAY_PID=$!
+  wl_wait_socket
+}
+stop_sway() {
+  [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
+  POINTER_PID=
+  kill "$SWAY_PID" 2>/dev/null
+  wait "$SWAY_PID" 2>/dev/null
+}
+trap 'watch_stop; fed_stop_all; stop_sway; e2e_cleanup' EXIT
+
+hold_pointer() {
+  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" 1280 800; }
+  local answer
+  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ready ]
+}
+pointer() {
+  local answer
+  echo "$*" >&"${POINTER[1]}"
+  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ok ]
+}
+NUDGE=30
+watch_input() {
+  pointer by $NUDGE $NUDGE
+  NUDGE=$((-NUDGE))
+}
+# The clock's face on black, and nothing else.
+watch_on_screen() {
+  local box w h
+  grim -c "$E2E_TMP/shot.png" 2>/dev/null || return 1
+  box=$(e2e_content_box "$E2E_TMP/shot.png")
+  read -r w h _ <<<"$box"
+  [ "$w" = 157 ] && [ "$h" = 157 ]
+}
+watch_hold_start() { inhibitor_start; }
+watch_hold_stop() { inhibitor_stop; }
+
+e2e_check "sway starts" start_sway
+e2e_check "a pointer device joins the seat" hold_pointer
+pointer to 640 400
+
+watch_checks sway
+watch_ends_with sway stop_sway
+
+e2e_finish
