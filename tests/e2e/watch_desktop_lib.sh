@@ -35,17 +35,18 @@ watch_nudge() {
   INPUT_AFTER=$(now_ms)
 }
 
-# watch_comes WHAT FROM TO: the saver comes, the wait after a time between FROM and TO (an input,
-# or the end of what held it off), within a second; and shows over the screen. CAME is when.
+# watch_comes WHAT FROM TO [SOONEST]: the saver comes the wait after a time between FROM and TO
+# (an input, or the end of what held it off), within a second, and not before SOONEST (by default
+# the wait after FROM); and it shows over the screen. CAME is when it came.
 watch_comes() {
-  local what=$1 from=$2 to=$3
+  local what=$1 from=$2 to=$3 soonest=${4:-$(($2 + WATCH_WAIT_MS - WATCH_EARLY_MS))}
   if ! vorl_wait_until $((WATCH_WAIT + 5)) watch_saver_runs; then
     e2e_fail "$what: the saver comes"
     return 1
   fi
   CAME=$(now_ms)
   echo "$what: the saver came $((CAME - from)) ms after"
-  e2e_within "$what" "$CAME" $((from + WATCH_WAIT_MS - WATCH_EARLY_MS)) $((to + WATCH_WAIT_MS + 1000))
+  e2e_within "$what" "$CAME" "$soonest" $((to + WATCH_WAIT_MS + 1000))
   e2e_check "$what: it shows over the screen" vorl_wait_until 10 watch_on_screen
 }
 
@@ -82,19 +83,22 @@ watch_checks() {
   watch_nudge
   watch_comes "$on: input in the wait starts the wait again" "$INPUT_BEFORE" "$INPUT_AFTER"
 
-  # A program holding idle off keeps the saver away; its end lets it come.
+  # A program holding idle off keeps the saver away; its end lets it come: at once where the
+  # desktop counts the wait from the last input (mutter), the wait after it where the desktop
+  # starts the wait again (sway, kwin).
   watch_end_saver "$on: input ends the saver before a film"
   e2e_check "$on: a player holds idle off" watch_hold_start
   watch_held $((WATCH_WAIT * 2 + 2)) "$on: no saver while it holds idle off"
   before=$(now_ms) && watch_hold_stop && after=$(now_ms)
-  watch_comes "$on: the saver comes at most the wait after the player lets go" "$before" "$after"
+  watch_comes "$on: the saver comes at most the wait after the player lets go" "$before" "$after" "$before"
 
-  # A locked session keeps it away; the unlock lets it come.
+  # A locked session keeps it away; the unlock lets it come, at once or the wait after as above
+  # (the watcher asks the compositor for a fresh wait).
   watch_end_saver "$on: input ends the saver before a lock"
   e2e_logind_locked true
   watch_held $((WATCH_WAIT * 2 + 2)) "$on: no saver while the session is locked"
   before=$(now_ms) && e2e_logind_locked false && after=$(now_ms)
-  watch_comes "$on: the saver comes at most the wait after the unlock" "$before" "$after"
+  watch_comes "$on: the saver comes at most the wait after the unlock" "$before" "$after" "$before"
   watch_end_saver "$on: input ends it after the lock"
 
   # One watcher a session.
