@@ -2,8 +2,9 @@
 # `vorl --watch 5` under sway 1.7 (headless, software rendering) with a session bus and a stand-in
 # logind, as a person's session runs it: the saver comes 5 s after the last input and not
 # before, the virtual pointer's movement ends it and it comes again 5 s after; a window holding
-# an idle inhibitor holds it off and its end lets it come; a locked session holds it off; a second
-# watcher refuses; the watcher ends with sway.
+# an idle inhibitor holds it off and its end lets it come, and so does a program's Inhibit over
+# org.freedesktop.ScreenSaver (the watcher's own, sway providing none); a locked session holds it
+# off; a second watcher refuses; the watcher ends with sway.
 source "$VORL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/wayland_lib.sh"
 source "$VORL_SOURCE_DIR/tests/e2e/watch_desktop_lib.sh"
@@ -68,6 +69,18 @@ e2e_check "a pointer device joins the seat" hold_pointer
 pointer to 640 400
 
 watch_checks sway
+# A program holding idle off through org.freedesktop.ScreenSaver: the saver comes at most the wait
+# after its UnInhibit (the watcher asks sway for a fresh wait then).
+/usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/inhibit_client.py" 12 >"$E2E_TMP/inhibit.log" 2>&1 &
+INHIBITOR=$!
+e2e_check "sway: a program inhibits over D-Bus" vorl_wait_until 5 grep -q inhibited "$E2E_TMP/inhibit.log"
+watch_held 10 "sway: no saver while it holds its Inhibit"
+before=$(now_ms)
+vorl_wait_until 5 grep -q released "$E2E_TMP/inhibit.log"
+watch_comes "sway: its UnInhibit lets the saver come" "$before" "$(now_ms)" "$before"
+kill "$INHIBITOR"
+wait "$INHIBITOR" 2>/dev/null
+watch_end_saver "sway: input ends it after the Inhibit"
 watch_ends_with sway stop_sway
 
 e2e_finish
