@@ -22,35 +22,11 @@ E2E_SERVICE_PIDS+=($!)
 vorl_wait_until 5 test -S "$XDG_RUNTIME_DIR/bus" || { e2e_fail "the session bus starts"; e2e_finish; exit; }
 e2e_check "a stand-in logind on a private system bus" e2e_stand_in_logind
 
-start_sway() {
-  printf 'output HEADLESS-1 resolution 1280x800 background #405060 solid_color\n' >"$E2E_TMP/sway.conf"
-  chmod a+r "$E2E_TMP/sway.conf"
-  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
-  SWAY_PID=$!
-  wl_wait_socket
-}
-stop_sway() {
-  [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
-  POINTER_PID=
-  kill "$SWAY_PID" 2>/dev/null
-  wait "$SWAY_PID" 2>/dev/null
-}
-trap 'watch_stop; fed_stop_all; stop_sway; e2e_cleanup' EXIT
+trap 'watch_stop; fed_stop_all; sway_stop; e2e_cleanup' EXIT
 
-hold_pointer() {
-  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" 1280 800; }
-  local answer
-  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ready ]
-}
-pointer() {
-  local answer
-  echo "$*" >&"${POINTER[1]}"
-  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ok ]
-}
 NUDGE=30
 watch_input() {
-  pointer by $NUDGE $NUDGE
+  sway_pointer by $NUDGE $NUDGE
   NUDGE=$((-NUDGE))
 }
 # The clock's face on black, and nothing else.
@@ -64,9 +40,9 @@ watch_on_screen() {
 watch_hold_start() { inhibitor_start; }
 watch_hold_stop() { inhibitor_stop; }
 
-e2e_check "sway starts" start_sway
-e2e_check "a pointer device joins the seat" hold_pointer
-pointer to 640 400
+e2e_check "sway starts" sway_start_headless
+e2e_check "a pointer device joins the seat" sway_hold_pointer
+sway_pointer to 640 400
 
 watch_checks sway
 # A program holding idle off through org.freedesktop.ScreenSaver: the saver comes at most the wait
@@ -81,6 +57,6 @@ watch_comes "sway: its UnInhibit lets the saver come" "$before" "$(now_ms)" "$be
 kill "$INHIBITOR"
 wait "$INHIBITOR" 2>/dev/null
 watch_end_saver "sway: input ends it after the Inhibit"
-watch_ends_with sway stop_sway
+watch_ends_with sway sway_stop
 
 e2e_finish
