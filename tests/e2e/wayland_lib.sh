@@ -37,3 +37,33 @@ wl_socket_found() {
   done
   return 1
 }
+
+# sway headless with one output of 1280 x 800 and software rendering, and no input device but the
+# virtual pointer that sway_hold_pointer adds; SWAY_PID. sway_stop ends both.
+sway_start_headless() {
+  printf 'output HEADLESS-1 resolution 1280x800 background #405060 solid_color\n' >"$E2E_TMP/sway.conf"
+  chmod a+r "$E2E_TMP/sway.conf"
+  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
+  SWAY_PID=$!
+  wl_wait_socket
+}
+sway_stop() {
+  [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
+  POINTER_PID=
+  [ -n "${SWAY_PID:-}" ] || return 0
+  kill "$SWAY_PID" 2>/dev/null
+  wait "$SWAY_PID" 2>/dev/null
+  SWAY_PID=
+}
+# A pointer device for the seat, driven by sway_pointer "to X Y", "by DX DY" or "click".
+sway_hold_pointer() {
+  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" 1280 800; }
+  local answer
+  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ready ]
+}
+sway_pointer() {
+  local answer
+  echo "$*" >&"${POINTER[1]}"
+  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ok ]
+}
