@@ -289,3 +289,8 @@ e2e_logind_locked() {
   dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1/session/_31 \
     org.freedesktop.login1.Session.SetLockedHint "boolean:$1" >/dev/null
 }
+
+# The X server's screen saver (MIT-SCREEN-SAVER): e2e_server_saver_on passes while it is on,
+# e2e_server_idle_ms prints the server's idle time.
+e2e_server_saver_on() { [ "$(/usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/server_saver.py" | cut -d' ' -f1)" = 1 ]; }
+e2e_server_idle_ms() { /usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/server_saver.py" | cut -d' ' -f2; }

@@ -16,27 +16,7 @@ lit() {
   [ "$(e2e_content_box "$E2E_TMP/lit.png")" != none ]
 }
 blank() { ! lit; }
-# The server's screen saver is on (MIT-SCREEN-SAVER's state).
-server_saver_on() {
-  python3 - <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-xss = ctypes.cdll.LoadLibrary("libXss.so.1")
-class Info(ctypes.Structure):
-    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
-                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("eventMask", ctypes.c_ulong)]
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
-display = x.XOpenDisplay(None)
-info = Info()
-xss.XScreenSaverQueryInfo(display, x.XDefaultRootWindow(display), ctypes.byref(info))
-sys.exit(0 if info.state == 1 else 1)
-PY
-}
-server_saver_off() { ! server_saver_on; }
+server_saver_off() { ! e2e_server_saver_on; }
 
 # First the control: a grey window left alone is blanked once the server's timeout passes.
 e2e_host_window 400 300
@@ -52,17 +32,17 @@ e2e_wait_window >/dev/null || e2e_fail "the saver window appears"
 e2e_check "the clock shows" vorl_wait_until 5 lit
 e2e_check "the server's saver is off while the person was just here" server_saver_off
 # The timeout is 3 s from the pointer's last move: the server's saver comes on during the run.
-e2e_check "the server's saver comes on at its time during the run" vorl_wait_until 10 server_saver_on
+e2e_check "the server's saver comes on at its time during the run" vorl_wait_until 10 e2e_server_saver_on
 e2e_expect_exit "and the run gives way to it quietly" 0 5
 e2e_check "the server's blank is what shows" blank
 e2e_equal "the settings are untouched" "$(e2e_hex "$XDG_CONFIG_HOME/VORL.INI")" "$settings"
 e2e_expect_quiet "nothing is printed"
 
 # Started while the server's saver is on, as xss-lock starts a saver.
-e2e_check "the server's saver is on" server_saver_on
+e2e_check "the server's saver is on" e2e_server_saver_on
 e2e_start_vorl /s
 e2e_check "a saver started then is seen over the server's window" vorl_wait_until 5 lit
-e2e_check "while the server's saver stays on" e2e_holds 4 server_saver_on
+e2e_check "while the server's saver stays on" e2e_holds 4 e2e_server_saver_on
 e2e_check "and the run goes on" kill -0 "$VORL_PID"
 xdotool mousemove 600 400
 xdotool mousemove 610 410

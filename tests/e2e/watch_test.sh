@@ -48,27 +48,6 @@ saver_shown() {
   [ -n "$pid" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" ]
 }
 saver_gone() { [ -z "$(saver_pid)" ]; }
-# The X server's idle time in milliseconds (MIT-SCREEN-SAVER's).
-server_idle_ms() {
-  python3 - <<'PY'
-import ctypes
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-xss = ctypes.cdll.LoadLibrary("libXss.so.1")
-class Info(ctypes.Structure):
-    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
-                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("event_mask", ctypes.c_ulong)]
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
-xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
-display = x.XOpenDisplay(None)
-info = xss.XScreenSaverAllocInfo()
-xss.XScreenSaverQueryInfo(display, x.XDefaultRootWindow(display), info)
-print(info.contents.idle)
-PY
-}
 input() { xdotool mousemove $((RANDOM % 600 + 300)) $((RANDOM % 400 + 200)); }
 # Real movements over the saver, until it ends (one that has just come may not follow the pointer
 # yet).
@@ -154,7 +133,7 @@ shown_after "$LAST_INPUT" "it comes 5 s after the last one"
 kill "$(saver_pid)"
 vorl_wait_until 5 saver_gone
 sleep 0.5 # the server has let go of the saver's connection by then
-if [ "$(server_idle_ms)" -ge 3000 ]; then
+if [ "$(e2e_server_idle_ms)" -ge 3000 ]; then
   held_for 7 "after a run that ended on its own, no saver until input"
   input
   since=$(now_ms)
