@@ -294,3 +294,13 @@ e2e_logind_locked() {
 # e2e_server_idle_ms prints the server's idle time.
 e2e_server_saver_on() { [ "$(/usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/server_saver.py" | cut -d' ' -f1)" = 1 ]; }
 e2e_server_idle_ms() { /usr/bin/python3 "$VORL_SOURCE_DIR/tests/e2e/helpers/server_saver.py" | cut -d' ' -f2; }
+
+# e2e_own_processes NAME VARIABLE=VALUE: the processes of that name started with that variable
+# (the test's DISPLAY, its XDG_RUNTIME_DIR), so that a test finds and ends its own lockers and
+# never those of another test running at the same time.
+e2e_own_processes() {
+  local pid
+  for pid in $(pgrep -x "$1"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "$2" && echo "$pid"
+  done
+}

@@ -32,7 +32,7 @@ vorl_wait_until 5 sway_ipc && swaymsg create_output >/dev/null
 e2e_check "with two outputs" vorl_wait_until 5 outputs_are 2
 stop_all() {
   local pid
-  for pid in ${IDLE_PID:-} ${KEYBOARD_PID:-} $(pgrep -x swaylock); do kill "$pid" 2>/dev/null; done
+  for pid in ${IDLE_PID:-} ${KEYBOARD_PID:-} $(own_lockers); do kill "$pid" 2>/dev/null; done
   kill "$SWAY_PID" 2>/dev/null
   wait "$SWAY_PID" 2>/dev/null
 }
@@ -62,11 +62,13 @@ locker_takes_keys() {
   vorl_wait_until 3 sh -c "grim '$E2E_TMP/keyed.png' 2>/dev/null &&
     [ \"\$(/usr/bin/convert '$E2E_TMP/keyed.png' -crop $FIRST +repage -format %k info:)\" -gt 1 ]"
 }
-locker_running() { pgrep -x swaylock >/dev/null; }
+# This sway's lockers: other tests run theirs at the same time.
+own_lockers() { e2e_own_processes swaylock "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; }
+locker_running() { [ -n "$(own_lockers)" ]; }
 locker_gone() { ! locker_running; }
 end_locker() {
   local pid
-  for pid in $(pgrep -x swaylock); do kill "$pid" 2>/dev/null; done
+  for pid in $(own_lockers); do kill "$pid" 2>/dev/null; done
   vorl_wait_until 5 locker_gone || e2e_fail "swaylock ends"
 }
 clock_shows() { shot && read -r w h _ <<<"$(wl_output_box "$SHOT" "$FIRST")" && [ "$w" = 157 ] && [ "$h" = 157 ]; }

@@ -35,7 +35,9 @@ locker_takes_keys() {
   vorl_wait_until 3 sh -c "/usr/bin/import -window root '$E2E_TMP/keyed.png' &&
     [ \"\$(/usr/bin/convert '$E2E_TMP/keyed.png' -format %k info:)\" -gt 1 ]"
 }
-locker_running() { pgrep -x i3lock >/dev/null; }
+# This X server's lockers: other tests run theirs at the same time.
+own_lockers() { e2e_own_processes i3lock "DISPLAY=$DISPLAY"; }
+locker_running() { [ -n "$(own_lockers)" ]; }
 locker_gone() { ! locker_running; }
 # locked WHAT: the locker came, shows and holds the keyboard and the keys.
 locked() {
@@ -46,7 +48,7 @@ locked() {
 # Ends a locker the test started (it has no password to type).
 end_locker() {
   local pid
-  for pid in $(pgrep -x i3lock); do kill "$pid" 2>/dev/null; done
+  for pid in $(own_lockers); do kill "$pid" 2>/dev/null; done
   vorl_wait_until 5 locker_gone || e2e_fail "the locker ends"
 }
 # ELAPSED: whole seconds since START.
