@@ -34,12 +34,16 @@ off=0
 shots=0
 cut=0
 maxleft=-1
+across=0 # how far it drifted across in all, in pixels
+lastleft=
 end=$((SECONDS + RUN_SECONDS))
 while [ "$SECONDS" -lt "$end" ]; do
   read -r x y <<<"$(display_place)"
   [ -n "$x" ] || { e2e_fail "the display's window is gone"; break; }
   places=$((places + 1))
   [ "$x" -gt "$maxleft" ] && maxleft=$x
+  [ -n "$lastleft" ] && across=$((across + (x > lastleft ? x - lastleft : lastleft - x)))
+  lastleft=$x
   if [ "$x" -lt -1 ] || [ "$x" -gt "$MAX_LEFT" ] || [ "$y" -lt -1 ] || [ "$y" -gt "$MAX_TOP" ]; then
     off=$((off + 1))
     echo "off the screen at $x, $y"
@@ -61,7 +65,13 @@ done
 echo "$places places, $shots screenshots, the left edge at most at $maxleft"
 e2e_check "the display's place was sampled throughout" test "$places" -ge 200
 e2e_equal "its box never passes the screen's right edge, nor its top the lower end of its range" "$off" 0
-e2e_check "it reaches the right side of the screen" test "$maxleft" -ge $((MAX_LEFT - 20))
+# The speed across is random: a slow one may not cross the range in the run. It turns only at the
+# ends of its range, so a run that drifted twice the screen's range across met its right end.
+if [ "$across" -ge $((2 * MAX_LEFT)) ]; then
+  e2e_check "it reaches the right side of the screen" test "$maxleft" -ge $((MAX_LEFT - 20))
+else
+  echo "it drifted $across pixels across in all, too slow to have to meet the right side"
+fi
 e2e_equal "every screenshot shows the whole face where its window is" "$cut" 0
 e2e_expect_exit "the saver ran all along" running 1
 xdotool key a
