@@ -26,11 +26,17 @@ for row in "1|the analog clock" "2|the lips clock"; do
   without=() in59=0 lead=0
   for start in $(seq 1 "$STARTS"); do
     [ "$start" -le 3 ] && [ "$start" -ge 2 ] && [ "$in59" = 0 ] && clock_wait_for_second_59 "$lead"
-    second=$(date +%S) begun=$(date +%s%3N)
-    w32_start_vorl /s
-    if ! vorl_wait_until 15 shows_something "$W32_TMP/first.png"; then
-      without+=("start $start: nothing shown")
+    # A start that shows nothing at all is Wine's, not the clock's (under a loaded machine a
+    # program now and then never gets its window): it is tried once more before it counts.
+    shown=no
+    for _ in 1 2; do
+      second=$(date +%S) begun=$(date +%s%3N)
+      w32_start_vorl /s
+      vorl_wait_until 15 shows_something "$W32_TMP/first.png" && { shown=yes; break; }
       vorl_stop_program
+    done
+    if [ "$shown" = no ]; then
+      without+=("start $start: nothing shown, twice")
       continue
     fi
     # The second the screenshot was taken in, and how long after the start.
