@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/display_frames.h"
 #include "core/keyboard.h"
 #include "core/saver_start.h"
 
@@ -27,16 +28,22 @@ PixelSize deviceSize(DisplayKind kind, double ratio) {
 
 }  // namespace
 
-// A display that a pass showed, and where it was last placed.
+// A display that a pass showed, where it was last placed and what it shows there.
 struct SaverSession::Running {
   DisplayKind kind;
   std::unique_ptr<Display> display;
-  std::optional<PixelPoint> at;  // nothing until placed on a screen
+  std::optional<PixelPoint> at;         // nothing until placed on a screen
+  std::optional<DisplayFrames> frames;  // made at its size when placed
 };
 
 SaverSession::SaverSession(SaverView& view, SettingsFile& settings, const Clock& clock, RandomSource& random,
                            RunEnd end)
-    : view_(view), settings_(settings), clock_(clock), random_(random), end_(std::move(end)) {}
+    : view_(view),
+      settings_(settings),
+      clock_(clock),
+      random_(random),
+      end_(std::move(end)),
+      pictures_([&view](const PictureAsset& asset) { return view.readPicture(asset); }) {}
 
 SaverSession::~SaverSession() = default;
 
@@ -92,12 +99,12 @@ void SaverSession::showChoice(const SaverChoice& choice, bool trapped) {
   picturePath_ = choice.picturePath;
   picturePending_ = true;
   pictureTrapped_ = trapped;
-  view_.loadPicture(++pictureRequest_, picturePath_, displaySize(choice.display->kind));
+  view_.requestPicture(++pictureRequest_, picturePath_, displaySize(choice.display->kind));
   view_.scheduleTick(choice.display->kind, kPictureLoadDeadline);
 }
 
 void SaverSession::show(DisplayKind kind) {
-  running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt}));
+  running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt, std::nullopt}));
   Running& running = *running_.back();
   // One reading for the first frame and the next tick, so that the tick comes with the next second.
   const TimeOfDay now = clock_.now();
@@ -109,23 +116,39 @@ void SaverSession::show(DisplayKind kind) {
 void SaverSession::remove(DisplayKind kind) {
   const auto found = std::find_if(running_.begin(), running_.end(), [kind](const auto& r) { return r->kind == kind; });
   if (found == running_.end()) return;
-  if ((*found)->at) view_.hideDisplay(kind);
+  const Running& running = **found;
+  // Its tick goes with it: nothing of it is left to tick.
+  view_.cancelTick(kind);
+  if (running.at) {
+    const PixelSize size = deviceSize(kind, ratio_);
+    view_.hideDisplay(kind, {running.at->x, running.at->y, size.width, size.height});
+  }
   running_.erase(found);
 }
 
 void SaverSession::place(Running& running) {
   const PixelPoint at = displayPosition(running.kind);
   const PixelSize size = deviceSize(running.kind, ratio_);
-  view_.showDisplay(running.kind, {at.x, at.y, size.width, size.height});
   running.at = at;
+  running.frames.emplace(size);
+  view_.showDisplay(running.kind, {at.x, at.y, size.width, size.height});
   drawWhole(running);
 }
 
-void SaverSession::drawWhole(Running& running) {
-  const PixelSize size = deviceSize(running.kind, ratio_);
+void SaverSession::drawWhole(Running& running) { redraw(running, running.frames->whole()); }
+
+void SaverSession::redraw(Running& running, const PixelRect& area) {
+  DisplayFrames& frames = *running.frames;
+  // A kept frame is shown again as it is: its drawing is not even asked for.
+  const std::optional<int> key = running.display->repeatKey();
+  if (key && frames.showKept(*key)) {
+    view_.showPicture(running.kind, frames.shown(), frames.whole(), key);
+    return;
+  }
   DrawList list;
   running.display->draw(list, ratio_);
-  view_.drawDisplay(running.kind, {0, 0, size.width, size.height}, list, running.display->repeatKey());
+  frames.draw(list, area, key, pictures_);
+  view_.showPicture(running.kind, frames.shown(), area, key);
 }
 
 void SaverSession::schedule(Running& running, const TimeOfDay& now) {
@@ -179,8 +202,10 @@ void SaverSession::relayout(const std::optional<DesktopLayout>& layout, double r
 
 void SaverSession::moveTo(Running& running, PixelPoint at) {
   if (running.at == at) return;
+  const PixelSize size = deviceSize(running.kind, ratio_);
+  const PixelRect from{running.at->x, running.at->y, size.width, size.height};
   running.at = at;
-  view_.moveDisplay(running.kind, at);
+  view_.moveDisplay(running.kind, from, at);
 }
 
 void SaverSession::motionTick() {
@@ -214,30 +239,25 @@ void SaverSession::tickDisplay(DisplayKind kind) {
     return;
   }
   const TimeOfDay now = clock_.now();
-  if (const std::optional<PixelRect> changed = running->display->tick(now); changed && running->at) {
-    DrawList list;
-    running->display->draw(list, ratio_);
-    view_.drawDisplay(kind, toDevicePixels(*changed, ratio_), list, running->display->repeatKey());
-  }
+  if (const std::optional<PixelRect> changed = running->display->tick(now); changed && running->at)
+    redraw(*running, toDevicePixels(*changed, ratio_));
   schedule(*running, now);
 }
 
-void SaverSession::pictureLoaded(int request, const PictureLoad& result) {
-  guarded([&] { takePicture(request, result); });
+void SaverSession::pictureLoaded(int request, PictureLoad result) {
+  guarded([&] { takePicture(request, std::move(result)); });
 }
 
-void SaverSession::takePicture(int request, const PictureLoad& result) {
+void SaverSession::takePicture(int request, PictureLoad result) {
   if (!awaitsPicture(request)) return;
   picturePending_ = false;
-  if (!result.size) {
+  if (result.picture.empty()) {
     failPicture(result.failure);
     return;
   }
-  for (const auto& running : running_) {
-    if (!drawsCustomPicture(displayRow(running->kind))) continue;
-    static_cast<CustomPicture&>(*running->display).setPicture(*result.size);
-    if (running->at) drawWhole(*running);
-  }
+  pictures_.setCustom(std::move(result.picture));
+  for (const auto& running : running_)
+    if (drawsCustomPicture(displayRow(running->kind)) && running->at) drawWhole(*running);
 }
 
 void SaverSession::removePictureBox() {
@@ -311,9 +331,21 @@ std::vector<DisplayKind> SaverSession::shownDisplays() const {
   return shown;
 }
 
-const Display* SaverSession::display(DisplayKind kind) const {
+std::vector<PlacedDisplay> SaverSession::placedDisplays() const {
+  std::vector<PlacedDisplay> placed;
+  for (const auto& running : running_)
+    if (const std::optional<PlacedDisplay> one = this->placed(running->kind)) placed.push_back(*one);
+  return placed;
+}
+
+std::optional<PlacedDisplay> SaverSession::placed(DisplayKind kind) const {
   const Running* running = find(kind);
-  return running ? running->display.get() : nullptr;
+  if (!running || !running->at) return std::nullopt;
+  const DisplayFrames& frames = *running->frames;
+  return PlacedDisplay{kind,
+                       {running->at->x, running->at->y, frames.whole().width, frames.whole().height},
+                       &frames.shown(),
+                       frames.shownKey()};
 }
 
 SaverSession::Running* SaverSession::find(DisplayKind kind) {

@@ -1,5 +1,21 @@
 // A saver run without a toolkit: the front end reports what happens, the session decides what is shown and when the run
 // ends.
+//
+// How control flows through a run (each front end's main builds the pieces with makeSaverRun):
+//   start     The view covers the screens (setScreens → cover), then start() reads the settings
+//             and shows the chosen display: its row's factory makes it, begin() brings it to
+//             now, place() asks the view for its surface (showDisplay), renders its drawing into
+//             the display's frames and hands the view the pixels (showPicture); its first tick
+//             is scheduled by its row's tick kind. The custom picture is asked for
+//             (requestPicture) and comes back through pictureLoaded.
+//   a tick    Every 10 ms motionTick() steps the motion and moves each placed display
+//             (moveDisplay). A display's own tick (displayTick) advances it; the part that changed
+//             is rendered anew, or a kept frame shown again without drawing, and the next tick
+//             scheduled.
+//   a key     keyTyped(), pointerMoved() and a click on the black (buttonPressed, then
+//             buttonReleased) end the run quietly through RunEnd; so does the desktop's lock
+//             (sessionLocked) and the host window's end (hostGone). Any failure of the view or of
+//             memory ends it through RunEnd::withFailure, once.
 #pragma once
 
 #include <chrono>
@@ -15,6 +31,7 @@
 #include "core/display.h"
 #include "core/display_table.h"
 #include "core/motion.h"
+#include "core/picture_store.h"
 #include "core/pointer_test.h"
 #include "core/random_source.h"
 #include "core/settings_file.h"
@@ -38,24 +55,41 @@ class SaverView {
   // Makes the display's surface, black, at the box in front of the displays shown before it; it
   // shows the ordinary pointer. Called again with a new box when the screens' scale changes.
   virtual void showDisplay(DisplayKind kind, const PixelRect& box) = 0;
-  virtual void hideDisplay(DisplayKind kind) = 0;
-  virtual void moveDisplay(DisplayKind kind, PixelPoint topLeft) = 0;
-  // Renders the list, clipped to area (the display's own device pixels), onto what the display
-  // showed before, and shows the result. repeatKey: see Display::repeatKey.
-  virtual void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                           std::optional<int> repeatKey) = 0;
+  // Takes the display's surface away from where it lay.
+  virtual void hideDisplay(DisplayKind kind, const PixelRect& box) = 0;
+  // Moves the display's surface from where it lay to the new top-left corner.
+  virtual void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) = 0;
+  // Shows the display's picture, in device pixels of its box; only the changed part differs from
+  // what it showed last. A kept frame comes with its key (Display::repeatKey): a view that holds
+  // pictures away from memory (an X server's pixmap) may keep its copy of the frame under that
+  // key and show it again from there.
+  virtual void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                           std::optional<int> frame) = 0;
   // Calls SaverSession::displayTick(kind) once, after the delay; replaces a call still pending.
   virtual void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) = 0;
+  // Drops the display's pending tick, if any.
+  virtual void cancelTick(DisplayKind kind) = 0;
   // Reads and decodes the picture at path away from the event loop, keeping only its top-left
-  // part of the logical size visible, and holds it as Picture::Custom; then calls
-  // SaverSession::pictureLoaded(request, ...) from the event loop. The empty path is never asked.
-  virtual void loadPicture(int request, const std::string& path, PixelSize visible) = 0;
+  // part of the logical size visible; then calls SaverSession::pictureLoaded(request, ...) from
+  // the event loop. The empty path is never asked.
+  virtual void requestPicture(int request, const std::string& path, PixelSize visible) = 0;
+  // One of the program's own pictures, as the front end holds it (see PictureStore).
+  virtual PixelImage readPicture(const PictureAsset& asset) = 0;
 };
 
-// What a picture load came to: its size in logical pixels, or why it failed.
+// What a picture load came to: the picture (its top-left part that the box shows), or an empty
+// one and why it failed.
 struct PictureLoad {
-  std::optional<PixelSize> size;
+  PixelImage picture;
   std::string failure;
+};
+
+// A display on a screen, as a view asks for it when it has to show it anew.
+struct PlacedDisplay {
+  DisplayKind kind;
+  PixelRect box;              // saver coordinates, device pixels
+  const PixelImage* picture;  // what it shows now
+  std::optional<int> frame;   // the kept frame it shows, if it is one
 };
 
 // How a run ends: quietly, or with a message naming a failure that nothing traps.
@@ -96,12 +130,12 @@ class SaverSession {
   // The tick the view scheduled for the display.
   void displayTick(DisplayKind kind);
   // Whether the load of that request is still waited for: not replaced by a later one, and not
-  // past its deadline. A view keeps the picture of no other load.
+  // past its deadline.
   bool awaitsPicture(int request) const { return picturePending_ && request == pictureRequest_; }
   // The answer to a load; one that is not waited for is ignored. A load that fails brings the
   // defaults, as a damaged record does; one that is not back by its deadline shows the defaults'
   // display for this run and leaves the settings alone.
-  void pictureLoaded(int request, const PictureLoad& result);
+  void pictureLoaded(int request, PictureLoad result);
 
   // Input in saver coordinates. Over a shown display it is the display's, and ignored.
   void pointerMoved(PixelPoint at);
@@ -119,7 +153,12 @@ class SaverSession {
   const std::optional<DesktopLayout>& layout() const { return layout_; }
   double ratio() const { return ratio_; }
   std::vector<DisplayKind> shownDisplays() const;
-  const Display* display(DisplayKind kind) const;
+  // The shown displays that lie on a screen, in stacking order, the front last.
+  std::vector<PlacedDisplay> placedDisplays() const;
+  std::optional<PlacedDisplay> placed(DisplayKind kind) const;
+  // Whether a shown display lies at the point of saver coordinates.
+  bool overShownDisplay(PixelPoint at) const;
+  const PictureStore& pictures() const { return pictures_; }
   const MotionState& motion() const { return motion_; }
   const PointerMemory& pointerMemory() const { return pointer_; }
 
@@ -133,7 +172,7 @@ class SaverSession {
   void fallBack();
   void stepMotion();
   void tickDisplay(DisplayKind kind);
-  void takePicture(int request, const PictureLoad& result);
+  void takePicture(int request, PictureLoad result);
   void removePictureBox();
   void pictureLate();
   void show(DisplayKind kind);
@@ -141,10 +180,10 @@ class SaverSession {
   void place(Running& running);
   void moveTo(Running& running, PixelPoint at);
   void drawWhole(Running& running);
+  void redraw(Running& running, const PixelRect& area);
   void schedule(Running& running, const TimeOfDay& now);
   void relayout(const std::optional<DesktopLayout>& layout, double ratio);
   void failPicture(const std::string& why);
-  bool overShownDisplay(PixelPoint at) const;
   bool onBackground(PixelPoint at) const;
   PixelPoint displayPosition(DisplayKind kind) const;
   Running* find(DisplayKind kind);
@@ -155,6 +194,7 @@ class SaverSession {
   const Clock& clock_;
   RandomSource& random_;
   RunEnd end_;
+  PictureStore pictures_;
   std::optional<DesktopLayout> layout_;
   double ratio_ = 1;
   MotionState motion_;

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "win32/pixels.h"
+#include "core/pixels.h"
 
 namespace vorl {
 

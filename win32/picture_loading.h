@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/twips.h"
-#include "win32/pixels.h"
+#include "core/pixels.h"
 
 namespace vorl {
 

@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "core/saver_session.h"
-#include "win32/picture_store.h"
+#include "core/picture_store.h"
+#include "win32/program_pictures.h"
 #include "win32/shown_displays.h"
 
 namespace vorl {
@@ -65,7 +66,7 @@ class Win32SaverView final : public SaverView {
   bool withdrawn_ = false;
   bool motionRunning_ = false;
   ShownDisplays displays_;
-  PictureStore pictures_;
+  PictureStore pictures_{readProgramPicture};
 };
 
 }  // namespace vorl

@@ -8,10 +8,11 @@
 #include "core/failure.h"
 #include "core/setup_layout.h"
 #include "core/setup_settings.h"
-#include "win32/draw_list_renderer.h"
+#include "core/draw_list_renderer.h"
 #include "win32/gdi_picture.h"
 #include "win32/open_file_chooser.h"
-#include "win32/picture_store.h"
+#include "core/picture_store.h"
+#include "win32/program_pictures.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
@@ -34,7 +35,7 @@ struct Setup {
   SystemFileChooser* chooser;  // owned by fileDialog
   OpenFileDialog fileDialog;
   HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-  PictureStore pictures;
+  PictureStore pictures{readProgramPicture};
   std::map<const SetupControl*, std::unique_ptr<GdiPicture>> previews;
   std::map<double, HFONT> fonts;  // by size in points, at the dialog's scale
   double scale = 1;               // of the design: the monitor's, or less where it would not fit

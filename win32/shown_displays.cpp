@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win32/draw_list_renderer.h"
+#include "core/draw_list_renderer.h"
 
 namespace vorl {
 namespace {

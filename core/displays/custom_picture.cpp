@@ -5,7 +5,8 @@
 namespace vorl {
 
 void CustomPicture::draw(DrawList& out, double ratio) const {
-  drawOnBlack(out, displaySize(DisplayKind::CustomPicture), ratio, Picture::Custom, picture_);
+  const PixelSize box = displaySize(DisplayKind::CustomPicture);
+  drawOnBlack(out, box, ratio, Picture::Custom, box);
 }
 
 std::unique_ptr<Display> makeCustomPicture() { return std::make_unique<CustomPicture>(); }

@@ -8,18 +8,12 @@
 
 namespace vorl {
 
-// Black until its picture is loaded. The front end loads the picture (keeping only the part the
-// box shows) and holds it; the display only knows its size.
+// Black until its picture is loaded: the user's picture, as the session holds it once loaded
+// (only the part the box shows), at its top-left corner. A smaller picture leaves the rest black.
 class CustomPicture final : public Display {
  public:
   std::optional<PixelRect> tick(const TimeOfDay&) override { return std::nullopt; }
   void draw(DrawList& out, double ratio) const override;
-
-  // The loaded picture's size in logical pixels; an empty picture shows nothing but black.
-  void setPicture(PixelSize size) { picture_ = size; }
-
- private:
-  PixelSize picture_;
 };
 
 std::unique_ptr<Display> makeCustomPicture();

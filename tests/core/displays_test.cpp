@@ -110,13 +110,13 @@ TEST(Logo, IsBlackUntilItsFirstTickThenShowsTheFramesForwardsAndBackwards) {
                                          logoFrame(3), logoFrame(2), logoFrame(1), logoFrame(0)}));
 }
 
-TEST(CustomPicture, ShowsThePictureAtItsNaturalSizeScaledSmoothlyAtFractionalRatios) {
+TEST(CustomPicture, ShowsWhatThePictureHoldsOfTheBoxAtItsNaturalSizeScaledSmoothlyAtFractionalRatios) {
   CustomPicture box;
-  box.setPicture({100, 50});
   const auto pictures = commandsOf<DrawPicture>(drawn(box, 1.5));
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0].source, (RectF{0, 0, 100, 50}));
-  EXPECT_EQ(pictures[0].target, (RectF{0, 0, 150, 75}));
+  EXPECT_EQ(pictures[0].picture, Picture::Custom);
+  EXPECT_EQ(pictures[0].source, (RectF{0, 0, 378, 215})) << "a smaller picture fills only its part";
+  EXPECT_EQ(pictures[0].target, (RectF{0, 0, 567, 322.5}));
   EXPECT_TRUE(pictures[0].smooth);
   const auto fills = commandsOf<FillArea>(drawn(box, 1.5));
   EXPECT_EQ(fills.at(0).area, (RectF{0, 0, 567, 323})) << "378 x 215 rounded outwards";

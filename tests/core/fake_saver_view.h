@@ -1,6 +1,7 @@
 // A stand-in for a front end's saver window that notes what the session asks of it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,7 +21,7 @@ class FakeSaverView final : public SaverView {
  public:
   struct Shown {
     PixelRect box;
-    DrawList lastDrawing;
+    PixelImage lastPicture;
     PixelRect lastArea;
     std::optional<int> lastKey;
     int drawings = 0;
@@ -37,25 +38,38 @@ class FakeSaverView final : public SaverView {
     shown[kind] = Shown{box, {}, {}, {}, 0, 0};
     order.push_back(kind);
   }
-  void hideDisplay(DisplayKind kind) override { shown.erase(kind); }
-  void moveDisplay(DisplayKind kind, PixelPoint at) override {
+  void hideDisplay(DisplayKind kind, const PixelRect& box) override {
+    if (shown.at(kind).box != box) ++misplaced;
+    shown.erase(kind);
+  }
+  void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint at) override {
     Shown& s = shown.at(kind);
+    if (s.box != from) ++misplaced;
     s.box.left = at.x;
     s.box.top = at.y;
     ++s.moves;
   }
-  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list, std::optional<int> key) override {
+  void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& area,
+                   std::optional<int> key) override {
     ++drawCalls;
     if (drawFault) drawFault();
     Shown& s = shown.at(kind);
-    s.lastDrawing = list;
+    s.lastPicture = picture;
     s.lastArea = area;
     s.lastKey = key;
     ++s.drawings;
   }
   void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override { ticks[kind] = delay; }
-  void loadPicture(int request, const std::string& path, PixelSize visible) override {
+  void cancelTick(DisplayKind kind) override { ticks.erase(kind); }
+  void requestPicture(int request, const std::string& path, PixelSize visible) override {
     loads.push_back({request, path, visible});
+  }
+  // Each of the program's pictures one grey of its own, so that a test can tell them apart.
+  PixelImage readPicture(const PictureAsset& asset) override {
+    PixelImage picture = PixelImage::black(asset.size.width, asset.size.height);
+    const auto grey = static_cast<std::uint32_t>(0x20 + 0x10 * static_cast<int>(asset.picture));
+    std::fill(picture.pixels.begin(), picture.pixels.end(), grey * 0x010101u);
+    return picture;
   }
 
   RunEnd end() {
@@ -71,6 +85,7 @@ class FakeSaverView final : public SaverView {
   // Runs before every drawing, as a view that cannot make what it is asked to would fail.
   std::function<void()> drawFault;
   int drawCalls = 0;
+  int misplaced = 0;  // hides and moves that named another box than the display's
 };
 
 // A whole saver start on one 1280 x 800 screen: the settings read, the picture loads answered (the
@@ -90,8 +105,8 @@ inline StartedRun startRun(SettingsFile& settings, const std::set<std::string>& 
   session.start();
   for (std::size_t i = 0; i < view.loads.size(); ++i) {
     const auto& load = view.loads[i];
-    session.pictureLoaded(load.request, readable.count(load.path) ? PictureLoad{PixelSize{10, 10}, ""}
-                                                                  : PictureLoad{std::nullopt, "no such file"});
+    session.pictureLoaded(load.request, readable.count(load.path) ? PictureLoad{PixelImage::black(10, 10), ""}
+                                                                  : PictureLoad{{}, "no such file"});
   }
   StartedRun run{session.shownDisplays(), {}, view.ended};
   for (const auto& load : view.loads) run.loads.push_back(load.path);

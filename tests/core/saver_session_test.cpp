@@ -1,5 +1,6 @@
 // The saver run as the session decides it: what the settings start, the picture load and its
 // fallback, where the displays lie on the screens, their ticks, and the input that ends the run.
+#include "core/draw_list_renderer.h"
 #include "core/saver_session.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,9 @@ class SessionTest : public ::testing::Test {
     for (; answered < view.loads.size(); ++answered) {
       const auto& load = view.loads[answered];
       if (readable.count(load.path))
-        session.pictureLoaded(load.request, {PixelSize{10, 10}, ""});
+        session.pictureLoaded(load.request, {PixelImage::black(10, 10), ""});
       else
-        session.pictureLoaded(load.request, {std::nullopt, "Cannot load the picture " + load.path});
+        session.pictureLoaded(load.request, {{}, "Cannot load the picture " + load.path});
     }
   }
 
@@ -138,20 +139,24 @@ TEST_F(SessionTest, UnwritableFolderEndsWithTheFailureAndShowsNothing) {
   EXPECT_TRUE(run.shownDisplays().empty());
 }
 
-TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoads) {
+TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoadsThenThePictureAtItsTopLeft) {
   startWith(SettingsBytes("4", "me.bmp"));
   ASSERT_EQ(view.loads.size(), 1u);
   EXPECT_EQ(view.loads[0].visible, (PixelSize{378, 215})) << "only the part the box shows is decoded";
   ASSERT_TRUE(view.shown.count(kCustom));
-  EXPECT_EQ(view.shown[kCustom].lastDrawing.size(), 1u) << "black until the picture is there";
+  const PixelImage& black = view.shown[kCustom].lastPicture;
+  ASSERT_EQ(black.width, 378);
+  EXPECT_EQ(std::count(black.pixels.begin(), black.pixels.end(), 0u), 378 * 215) << "black until the picture is there";
   EXPECT_EQ(view.ticks[kCustom], kPictureLoadDeadline);
-  answerLoads();
-  const DrawList& drawing = view.shown[kCustom].lastDrawing;
-  ASSERT_EQ(drawing.size(), 2u);
-  const auto* picture = std::get_if<DrawPicture>(&drawing[1]);
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->picture, Picture::Custom);
-  EXPECT_EQ(picture->target, (RectF{0, 0, 10, 10}));
+  PixelImage picture = PixelImage::black(10, 20);
+  std::fill(picture.pixels.begin(), picture.pixels.end(), 0x123456u);
+  session.pictureLoaded(view.loads[0].request, {picture, ""});
+  const PixelImage& shown = view.shown[kCustom].lastPicture;
+  EXPECT_EQ(shown.at(0, 0), 0x123456u);
+  EXPECT_EQ(shown.at(9, 19), 0x123456u);
+  EXPECT_EQ(shown.at(10, 0), 0u) << "a smaller picture leaves the rest of the box black";
+  EXPECT_EQ(shown.at(0, 20), 0u);
+  EXPECT_EQ(std::count(shown.pixels.begin(), shown.pixels.end(), 0x123456u), 10 * 20);
 }
 
 TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockLeavesTheSettingsAndALateAnswerIsIgnored) {
@@ -163,6 +168,7 @@ TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockLeavesTheSetting
   EXPECT_FALSE(session.awaitsPicture(view.loads[0].request)) << "a view keeps no late picture";
   EXPECT_EQ(shownKinds(), (std::vector<DisplayKind>{kAnalog}));
   EXPECT_FALSE(view.shown.count(kCustom)) << "the failed box is hidden";
+  EXPECT_FALSE(view.ticks.count(kCustom)) << "and nothing of it is left to tick";
   EXPECT_TRUE(view.shown.count(kAnalog)) << "the clock is placed and drawn";
   EXPECT_EQ(ReadBytes(file()), before) << "a slow picture is no damaged choice: the file stays byte for byte";
   answerLoads();  // the hung read comes back after all
@@ -319,6 +325,9 @@ TEST_P(SessionOnScreenTest, TheDisplayStaysWhollyOnThePrimaryScreen) {
   if (width <= c.screen.width) {
     EXPECT_GT(rightmost, c.screen.width - 3) << "it still reaches the right side";
   }
+  EXPECT_EQ(view.misplaced, 0) << "every move named the box the display lay in";
+  ASSERT_TRUE(run.placed(kind));
+  EXPECT_EQ(run.placed(kind)->box, view.shown.at(kind).box) << "the session knows where its display lies";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SessionOnScreenTest,
@@ -400,32 +409,44 @@ TEST_P(SessionClockStartTest, TheFirstFrameShowsTheHandsAndTheNextSecondRedrawsT
   startWith(SettingsBytes(mode, ""));
   const DisplayKind kind = mode == std::string("1") ? kAnalog : DisplayKind::LipsClock;
   ASSERT_EQ(view.shown[kind].drawings, 1);
-  const auto lines = [&] {
-    int count = 0;
-    for (const DrawCommand& c : view.shown[kind].lastDrawing) count += std::holds_alternative<DrawLine>(c);
-    return count;
-  };
-  EXPECT_EQ(lines(), 3) << "the hands in the first frame";
+  // The same clock before it has begun: no hands.
+  PixelImage handless = PixelImage::black(view.shown[kind].box.width, view.shown[kind].box.height);
+  DrawList drawing;
+  displayRow(kind).make()->draw(drawing, 1);
+  renderDrawList(handless.view(), drawing, {0, 0, handless.width, handless.height}, session.pictures());
+  const PixelImage first = view.shown[kind].lastPicture;
+  EXPECT_NE(first.pixels, handless.pixels) << "the hands in the first frame";
   clock.time = {start.hour, start.minute, (start.second + 1) % 60, 2};
   session.displayTick(kind);
   EXPECT_EQ(view.shown[kind].drawings, 2);
-  EXPECT_EQ(lines(), 3);
+  EXPECT_NE(view.shown[kind].lastPicture.pixels, first.pixels) << "the hands of the next second";
+  EXPECT_NE(view.shown[kind].lastPicture.pixels, handless.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SessionClockStartTest,
                          ::testing::Combine(::testing::Values("1", "2"),
                                             ::testing::Values(TimeOfDay{10, 8, 0, 0}, TimeOfDay{10, 8, 59, 995})));
 
-TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKey) {
+TEST_F(SessionTest, TheLogoShowsAFrameEveryHundredMillisecondsEachWithItsKeyEachRenderedOnce) {
   startWith(SettingsBytes("3", ""));
   EXPECT_EQ(view.ticks[kLogo], milliseconds(100));
   EXPECT_EQ(view.shown[kLogo].lastKey, std::nullopt) << "black before the first tick";
   std::vector<int> keys;
-  for (int i = 0; i < 6; ++i) {
+  std::map<int, std::vector<std::uint32_t>> frames;
+  for (int i = 0; i < 9; ++i) {
     session.displayTick(kLogo);
-    keys.push_back(view.shown[kLogo].lastKey.value_or(-1));
+    const FakeSaverView::Shown& shown = view.shown[kLogo];
+    keys.push_back(shown.lastKey.value_or(-1));
+    EXPECT_EQ(shown.lastArea, (PixelRect{0, 0, shown.box.width, shown.box.height}));
+    const auto [kept, first] = frames.emplace(keys.back(), shown.lastPicture.pixels);
+    if (!first) {
+      EXPECT_EQ(kept->second, shown.lastPicture.pixels) << "frame " << keys.back() << " shown again as kept";
+    }
   }
-  EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 3}));
+  EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
+  EXPECT_NE(frames[0], frames[4]);
+  ASSERT_TRUE(session.placed(kLogo));
+  EXPECT_EQ(session.placed(kLogo)->frame, 0);
 }
 
 TEST_F(SessionTest, ThePointerEndsTheRunOnlyByARealMoveOverTheBackground) {

@@ -62,7 +62,7 @@ std::string Start(const std::filesystem::path& path) {
   session.start();
   // No picture path is readable, so every custom picture but the empty one fails.
   for (std::size_t i = 0; i < view.loads.size(); ++i)
-    session.pictureLoaded(view.loads[i].request, {std::nullopt, "no such file"});
+    session.pictureLoaded(view.loads[i].request, {{}, "no such file"});
   if (!view.ended.empty()) {
     std::fprintf(stderr, "saver start fuzz: %s\n", view.ended.c_str());
     std::abort();

@@ -12,9 +12,10 @@
 #include "core/failure.h"
 #include "core/setup_layout.h"
 #include "tests/support/bmp_writer.h"
-#include "win32/draw_list_renderer.h"
+#include "core/draw_list_renderer.h"
 #include "win32/picture_loading.h"
-#include "win32/picture_store.h"
+#include "core/picture_store.h"
+#include "win32/program_pictures.h"
 
 namespace vorl {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 constexpr std::uint32_t kMagenta = 0xFF00FF;  // what a drawing leaves out shows
 
 const PictureStore& programPictures() {
-  static const PictureStore store;
+  static const PictureStore store{readProgramPicture};
   return store;
 }
 
@@ -218,7 +219,7 @@ TEST(RingRendering, TheRingsMeetWithoutBlackBetweenThemAtEveryScale) {
 
 // A picture of four colours in a square, for the scaling.
 PictureStore checkerPictures() {
-  PictureStore store;
+  PictureStore store{readProgramPicture};
   store.setCustom({2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}});
   return store;
 }

@@ -1,4 +1,4 @@
-#include "win32/picture_store.h"
+#include "win32/program_pictures.h"
 
 #include <windows.h>
 
@@ -38,12 +38,6 @@ PixelImage loadResource(const char* name) {
 
 }  // namespace
 
-const PixelImage& PictureStore::picture(Picture picture) const {
-  const auto found = held_.find(picture);
-  if (found != held_.end()) return found->second;
-  const PictureAsset* asset = pictureAsset(picture);
-  // The user's picture is empty until it is loaded.
-  return held_[picture] = asset ? loadResource(asset->file) : PixelImage{};
-}
+PixelImage readProgramPicture(const PictureAsset& asset) { return loadResource(asset.file); }
 
 }  // namespace vorl

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/drawing.h"
-#include "win32/pixels.h"
+#include "core/pixels.h"
 
 namespace vorl {
 

@@ -1,11 +1,11 @@
-#include "win32/draw_list_renderer.h"
+#include "core/draw_list_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
 
-#include "win32/picture_store.h"
+#include "core/picture_store.h"
 
 namespace vorl {
 namespace {
@@ -121,9 +121,15 @@ class Renderer {
     const Box source = intersected(
         touchedBy(c.source.left, c.source.top, c.source.left + c.source.width, c.source.top + c.source.height),
         {0, 0, image.width, image.height});
-    const Box box = intersected(clip_, centresIn(c.target));
-    if (source.left >= source.right || source.top >= source.bottom || box.left >= box.right) return;
+    if (source.left >= source.right || source.top >= source.bottom) return;
     const double scaleX = c.source.width / c.target.width, scaleY = c.source.height / c.target.height;
+    // Only the part of the target where the picture holds pixels: a source larger than the
+    // picture (the user's, cut to what the box shows) leaves the rest as it was.
+    const RectF shown{c.target.left + (source.left - c.source.left) / scaleX,
+                      c.target.top + (source.top - c.source.top) / scaleY, (source.right - source.left) / scaleX,
+                      (source.bottom - source.top) / scaleY};
+    const Box box = intersected(clip_, centresIn(shown));
+    if (box.left >= box.right || box.top >= box.bottom) return;
     const auto sourceX = [&](int x) { return c.source.left + (x + 0.5 - c.target.left) * scaleX; };
     const auto sourceY = [&](int y) { return c.source.top + (y + 0.5 - c.target.top) * scaleY; };
     if (c.smooth) {
