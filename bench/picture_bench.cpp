@@ -98,7 +98,7 @@ int Load(const char* path) {
   const auto start = std::chrono::steady_clock::now();
   std::string outcome;
   try {
-    const QImage shown = vorl::loadPicture(path, kBox);
+    const QImage shown = vorl::decodePicture(path, kBox);
     outcome = std::to_string(shown.width()) + "x" + std::to_string(shown.height());
   } catch (const vorl::Failure& failure) {
     outcome = std::string("refused: ") + failure.what();

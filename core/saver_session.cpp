@@ -43,7 +43,7 @@ SaverSession::SaverSession(SaverView& view, SettingsFile& settings, const Clock&
       clock_(clock),
       random_(random),
       end_(std::move(end)),
-      pictures_([&view](const PictureAsset& asset) { return view.readPicture(asset); }) {}
+      pictures_([&view](const PictureAsset& asset) { return view.programPicture(asset); }) {}
 
 SaverSession::~SaverSession() = default;
 

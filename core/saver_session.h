@@ -74,7 +74,7 @@ class SaverView {
   // the event loop. The empty path is never asked.
   virtual void requestPicture(int request, const std::string& path, PixelSize visible) = 0;
   // One of the program's own pictures, as the front end holds it (see PictureStore).
-  virtual PixelImage readPicture(const PictureAsset& asset) = 0;
+  virtual PixelImage programPicture(const PictureAsset& asset) = 0;
 };
 
 // What a picture load came to: the picture (its top-left part that the box shows), or an empty

@@ -91,18 +91,18 @@ PixelImage decode(const std::string& bytes, const std::string& path, PixelSize v
 
 }  // namespace
 
-PixelImage loadPicture(const std::string& path, PixelSize visible) {
+PixelImage decodePicture(const std::string& path, PixelSize visible) {
   if (path.empty()) return {};
   // A PNG file's text and outsized extras are left out before the decoder sees the file.
   return decode(bytesToDecode(readPictureFile(path)), path, visible);
 }
 
-void loadPictureAway(HWND window, UINT message, int request, const std::string& path, PixelSize visible) {
+void decodePictureAway(HWND window, UINT message, int request, const std::string& path, PixelSize visible) {
   std::thread([window, message, request, path, visible] {
     auto outcome = std::make_unique<LoadedPicture>();
     outcome->request = request;
     try {
-      outcome->picture = loadPicture(path, visible);
+      outcome->picture = decodePicture(path, visible);
     } catch (const Failure& failure) {
       outcome->failure = failure.what();
     } catch (const std::bad_alloc&) {

@@ -21,11 +21,11 @@ struct LoadedPicture {
 // Reads and decodes the picture at path (UTF-8) and keeps its top-left part of at most visible.
 // Bitmaps and every other format the system's imaging component reads (PNG, JPEG, GIF's first
 // frame, TIFF, icons); a transparent part shows black. Throws Failure, naming path.
-PixelImage loadPicture(const std::string& path, PixelSize visible);
+PixelImage decodePicture(const std::string& path, PixelSize visible);
 
-// Runs loadPicture on a new thread, then posts message to window with the outcome as lParam,
+// Runs decodePicture on a new thread, then posts message to window with the outcome as lParam,
 // for takeLoadedPicture on the window's thread. A read that never ends keeps only its own thread.
-void loadPictureAway(HWND window, UINT message, int request, const std::string& path, PixelSize visible);
+void decodePictureAway(HWND window, UINT message, int request, const std::string& path, PixelSize visible);
 std::unique_ptr<LoadedPicture> takeLoadedPicture(LPARAM lParam);
 
 }  // namespace vorl

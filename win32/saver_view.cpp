@@ -208,8 +208,8 @@ void Win32SaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds de
            nullptr);
 }
 
-void Win32SaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  loadPictureAway(window_, kPictureLoaded, request, path, visible);
+void Win32SaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
+  decodePictureAway(window_, kPictureLoaded, request, path, visible);
 }
 
 void Win32SaverView::onPictureLoaded(LPARAM lParam) {

@@ -39,7 +39,7 @@ class Win32SaverView final : public SaverView {
   // What the session asks, in the order a run asks it.
   void cover(const DesktopLayout& layout) override;
   void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
-  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+  void requestPicture(int request, const std::string& path, PixelSize visible) override;
   void showDisplay(DisplayKind kind, const PixelRect& box) override;
   void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
                    std::optional<int> repeatKey) override;

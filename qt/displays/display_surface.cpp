@@ -3,8 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
-#include "qt/common/draw_list_painter.h"
+#include "qt/common/pixel_image.h"
 #include "qt/x11/x11_surface.h"
 
 namespace vorl {
@@ -14,16 +15,12 @@ QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 }  // namespace
 
-DisplaySurface::DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio,
-                               const PictureStore& pictures)
-    : QWidget(window),
-      pictures_(pictures),
-      ratio_(ratio),
-      picture_(box.width, box.height, QImage::Format_RGB32),
-      position_{box.left, box.top} {
+DisplaySurface::DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio)
+    : QWidget(window), ratio_(ratio), box_(box), picture_(box.width, box.height, QImage::Format_RGB32) {
   setObjectName(QString::fromLatin1(name));
   picture_.fill(Qt::black);
-  setGeometry(logicalGeometry());
+  const auto logical = [ratio](int device) { return static_cast<int>(std::lround(device / ratio)); };
+  setGeometry(logical(box.left), logical(box.top), logical(box.width), logical(box.height));
   // Every pixel is painted, so Qt can skip clearing and copy the surface when it moves.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -35,60 +32,43 @@ DisplaySurface::DisplaySurface(QWidget* window, const char* name, const PixelRec
 
 DisplaySurface::~DisplaySurface() = default;
 
-QRect DisplaySurface::logicalGeometry() const {
-  const auto logical = [this](int device) { return static_cast<int>(std::lround(device / ratio_)); };
-  return {logical(position_.x), logical(position_.y), logical(picture_.width()), logical(picture_.height())};
-}
-
-void DisplaySurface::draw(const PixelRect& area, const DrawList& list, std::optional<int> repeatKey) {
-  if (repeatKey && native_ && keptKeys_.count(*repeatKey)) {
-    native_->showFrame(*repeatKey);
+void DisplaySurface::showPicture(const PixelImage& picture, const PixelRect& changed, std::optional<int> frame) {
+  const QImage shown = imageOf(picture);
+  if (server_) {
+    if (frame)
+      server_->showFrame(*frame, shown);
+    else
+      server_->setPicture(shown, qRectOf(changed));
     return;
   }
-  paintDrawList(picture_, list, area, pictures_);
-  if (!native_) {
-    const auto logical = [this](double device) { return device / ratio_; };
-    update(QRectF(logical(area.left), logical(area.top), logical(area.width), logical(area.height))
-               .toAlignedRect()
-               .adjusted(-1, -1, 1, 1));
-  } else if (repeatKey) {
-    native_->setFrame(*repeatKey, picture_);
-    native_->showFrame(*repeatKey);
-    keptKeys_.insert(*repeatKey);
-  } else {
-    native_->setPicture(picture_, qRectOf(area));
-  }
-}
-
-void DisplaySurface::restore(const QImage& picture) {
-  if (picture.size() != picture_.size()) return;
-  picture_ = picture;
-  if (native_)
-    native_->setPicture(picture_, {});
-  else
-    update();
+  const QRect part = qRectOf(changed).intersected(picture_.rect()).intersected(shown.rect());
+  if (part.isEmpty()) return;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    std::memcpy(picture_.scanLine(y) + part.left() * 4, shown.constScanLine(y) + part.left() * 4,
+                static_cast<std::size_t>(part.width()) * 4);
+  const auto logical = [this](double device) { return device / ratio_; };
+  update(QRectF(logical(part.x()), logical(part.y()), logical(part.width()), logical(part.height()))
+             .toAlignedRect()
+             .adjusted(-1, -1, 1, 1));
 }
 
 void DisplaySurface::moveTo(PixelPoint topLeft) {
-  if (topLeft == position_) return;
-  position_ = topLeft;
-  if (native_)
-    native_->move({topLeft.x, topLeft.y});
+  if (server_)
+    server_->move({topLeft.x, topLeft.y});
   else
-    move(logicalGeometry().topLeft());
+    move(static_cast<int>(std::lround(topLeft.x / ratio_)), static_cast<int>(std::lround(topLeft.y / ratio_)));
 }
 
 void DisplaySurface::raiseAbove() {
   raise();
-  if (native_) native_->raise();
+  if (server_) server_->raise();
 }
 
 void DisplaySurface::makeServerSide(std::uint32_t parent) {
-  if (native_) return;
-  native_ = X11Surface::create(parent, QRect(position_.x, position_.y, picture_.width(), picture_.height()));
-  if (!native_) return;
-  native_->setPicture(picture_, {});
-  native_->setShown(true);
+  if (server_) return;
+  server_ = X11Surface::create(parent, qRectOf(box_), picture_);
+  if (!server_) return;
+  picture_ = QImage();
   setVisible(false);
 }
 

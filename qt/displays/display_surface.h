@@ -1,4 +1,4 @@
-// One display's surface in the saver: a fixed-size box showing what the display drew, at device resolution.
+// One display's surface in the saver's window on X11: a fixed-size box showing the display's picture at device resolution.
 #pragma once
 
 #include <QImage>
@@ -6,42 +6,37 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 
-#include "core/drawing.h"
+#include "core/pixels.h"
+#include "core/twips.h"
 
 namespace vorl {
 
-class NativeSurface;
-class PictureStore;
+class X11Surface;
 
-// Holds the display's picture in device pixels and renders the drawing commands into it. On X11
-// the X server holds the picture and moves the surface itself (X11Surface); elsewhere Qt paints
-// it. (The saver on Wayland has a front end of its own, qt/wayland/.)
-// Mouse input over the surface is taken here, so that it never reaches the window behind it.
+// Shows the pictures the session renders. On X11 the X server holds the picture and moves the
+// surface itself (X11Surface); elsewhere Qt paints it from a copy. (The saver on Wayland has a
+// front end of its own, qt/wayland/.) Mouse input over the surface is taken here, so that it
+// never reaches the window behind it.
 class DisplaySurface final : public QWidget {
  public:
   // Black, at the box: device pixels relative to the window's top-left, at the ratio.
-  DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio, const PictureStore& pictures);
+  DisplaySurface(QWidget* window, const char* name, const PixelRect& box, qreal ratio);
   ~DisplaySurface() override;
 
-  // Renders the commands inside area (device pixels of the surface) and shows the result. A
-  // drawing with a repeat key is kept by that key where the picture is held natively, and shown
-  // again from there when the key comes back.
-  void draw(const PixelRect& area, const DrawList& list, std::optional<int> repeatKey);
-  // Shows the picture (of the surface's size) as it is, as after a draw of it whole.
-  void restore(const QImage& picture);
+  // Shows the picture (of the surface's size); only the changed part differs from what it
+  // showed. A kept frame (by its key) is held by the X server once and shown from there again.
+  void showPicture(const PixelImage& picture, const PixelRect& changed, std::optional<int> frame);
   // The top-left corner in device pixels relative to the window.
   void moveTo(PixelPoint topLeft);
-  PixelPoint position() const { return position_; }
   // Puts the surface in front of its siblings.
   void raiseAbove();
 
   // Hands the surface to the X server as a child of the X window parent, for a window that
-  // X11Surface::canHold; positions are then the parent's device pixels.
+  // X11Surface::canHold, right after it is made; positions are then the parent's device pixels.
   void makeServerSide(std::uint32_t parent);
 
-  // What it shows now, in device pixels.
+  // What Qt paints, in device pixels; null while the X server holds the picture.
   const QImage& picture() const { return picture_; }
 
  protected:
@@ -52,14 +47,10 @@ class DisplaySurface final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QRect logicalGeometry() const;
-
-  const PictureStore& pictures_;
   qreal ratio_;
-  QImage picture_;
-  PixelPoint position_;
-  std::set<int> keptKeys_;  // drawings the native surface keeps
-  std::unique_ptr<NativeSurface> native_;
+  PixelRect box_;   // where it was made, for the hand-over to the server
+  QImage picture_;  // what Qt paints
+  std::unique_ptr<X11Surface> server_;
 };
 
 }  // namespace vorl

@@ -6,7 +6,7 @@
 
 namespace vorl {
 
-QImage loadPicture(const std::string& path, QSize visible) {
+QImage decodePicture(const std::string& path, QSize visible) {
   if (path.empty()) return {};
   platform::File file;
   openPictureFile(file, path);

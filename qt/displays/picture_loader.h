@@ -12,6 +12,6 @@ namespace vorl {
 // empty picture. Pixels the file leaves out are black. Throws Failure, with the reason, for a
 // missing file, one that is not a regular file (a named pipe is never waited on), a file that is
 // no picture a reader knows, or one too large to read or decode within the limits.
-QImage loadPicture(const std::string& path, QSize visible);
+QImage decodePicture(const std::string& path, QSize visible);
 
 }  // namespace vorl

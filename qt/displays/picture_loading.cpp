@@ -2,50 +2,38 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <memory>
 #include <thread>
 
 #include "core/failure.h"
-#include "qt/common/picture_store.h"
+#include "qt/common/pixel_image.h"
 #include "qt/displays/picture_loader.h"
 
 namespace vorl {
 
-void loadPictureAway(QObject* receiver, const std::string& path, QSize visible,
-                     std::function<void(const QImage&, const std::string& failure)> done) {
+void decodePictureAway(QObject* receiver, const std::string& path, QSize visible,
+                       std::function<void(PictureLoad)> done) {
   QPointer<QObject> alive(receiver);
   std::thread([alive, path, visible, done = std::move(done)] {
-    QImage picture;
-    std::string failure;
+    auto outcome = std::make_shared<PictureLoad>();
     try {
-      picture = loadPicture(path, visible);
+      outcome->picture = pixelsOf(decodePicture(path, visible));
     } catch (const Failure& error) {
-      failure = error.what();
+      outcome->failure = error.what();
     } catch (const std::bad_alloc&) {
       // Whatever the file holds, a picture too large for the memory left is one that cannot be
       // loaded, never the end of the program.
-      failure = "Cannot load the picture " + path + ": there is not enough memory for it";
+      outcome->picture = {};
+      outcome->failure = "Cannot load the picture " + path + ": there is not enough memory for it";
     }
     // The application outlives every load; the receiver may not, and is asked on its own thread.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [alive, picture, failure, done] {
-          if (alive) done(picture, failure);
+        [alive, outcome, done] {
+          if (alive) done(std::move(*outcome));
         },
         Qt::QueuedConnection);
   }).detach();
-}
-
-void CustomPictureLoader::load(SaverSession& session, int request, const std::string& path, PixelSize visible) {
-  loadPictureAway(receiver_, path, QSize(visible.width, visible.height),
-                  [this, &session, request](const QImage& picture, const std::string& failure) {
-                    if (!session.awaitsPicture(request)) return;
-                    if (picture.isNull()) {
-                      session.pictureLoaded(request, {std::nullopt, failure});
-                      return;
-                    }
-                    pictures_.setCustom(picture.convertToFormat(QImage::Format_RGB32));
-                    session.pictureLoaded(request, {PixelSize{picture.width(), picture.height()}, ""});
-                  });
 }
 
 }  // namespace vorl

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 
 #include "qt/common/lock_watch.h"
+#include "qt/common/program_pictures.h"
 #include "qt/displays/display_surface.h"
+#include "qt/displays/picture_loading.h"
 #include "qt/x11/x11_host_window.h"
 #include "qt/x11/x11_server_saver.h"
 #include "qt/x11/x11_surface.h"
@@ -17,17 +19,11 @@ PixelPoint relativeTo(PixelPoint at, const PixelRect& origin) { return {at.x - o
 
 }  // namespace
 
-struct QtSaverView::Shown {
-  std::unique_ptr<DisplaySurface> surface;
-  PixelRect box;                  // saver coordinates
-  CoverWindow* window = nullptr;  // the window it lies in; none in a host window
-};
-
 QtSaverView::QtSaverView() : watcher_(this), keyboard_([this] { session_->sessionLocked(); }) {
   motionTimer_.setInterval(kMotionIntervalMs);
   motionTimer_.setTimerType(Qt::PreciseTimer);
   connect(&motionTimer_, &QTimer::timeout, this, [this] {
-    if (hiddenSince_.isValid()) return moveHidden();
+    if (hiddenSince_.isValid()) return stepUnseen();
     if (session_) session_->motionTick();
   });
 }
@@ -71,11 +67,11 @@ void QtSaverView::runHidden() {
 void QtSaverView::withdraw() {
   motionTimer_.stop();
   ticks_.stopAll();
-  shown_.clear();
+  surfaces_.clear();
   windows_.clear();
 }
 
-void QtSaverView::moveHidden() {
+void QtSaverView::stepUnseen() {
   for (long long due = motionStepsDue(hiddenSince_.elapsed(), hiddenSteps_); due > 0; --due, ++hiddenSteps_)
     session_->motionTick();
 }
@@ -90,10 +86,16 @@ void QtSaverView::cover(const DesktopLayout& layout) {
     const PixelRect& s = layout.screens[i];
     windows_[i]->cover(s, {layout.cover.left + s.left, layout.cover.top + s.top, s.width, s.height}, session_->ratio());
   }
-  // The displays drift on the primary screen, whose window may be another one now.
-  for (auto& [kind, shown] : shown_)
-    if (shown->window != driftWindow()) placeSurface(kind, *shown);
+  // The displays drift on the primary screen, whose window may be another one now: there they
+  // are made anew, in their stacking order, showing what they showed.
   CoverWindow* drift = driftWindow();
+  for (const PlacedDisplay& placed : session_->placedDisplays()) {
+    const auto found = surfaces_.find(placed.kind);
+    if (found != surfaces_.end() && found->second.window == drift) continue;
+    placeSurface(placed.kind, placed.box);
+    if (DisplaySurface* made = surface(placed.kind))
+      made->showPicture(*placed.picture, {0, 0, placed.box.width, placed.box.height}, placed.frame);
+  }
   if (!drift) return;
   // Its window, which holds the displays, lies above every other black window, so that a
   // monitor mirroring the primary one or overlapping it never hides them.
@@ -110,61 +112,53 @@ CoverWindow* QtSaverView::driftWindow() const {
   return nullptr;
 }
 
-void QtSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
-  auto shown = std::make_unique<Shown>();
-  shown->box = box;
-  placeSurface(kind, *shown);
-  shown_[kind] = std::move(shown);
-}
+void QtSaverView::showDisplay(DisplayKind kind, const PixelRect& box) { placeSurface(kind, box); }
 
-void QtSaverView::placeSurface(DisplayKind kind, Shown& shown) {
+void QtSaverView::placeSurface(DisplayKind kind, const PixelRect& box) {
   CoverWindow* window = host_ ? nullptr : driftWindow();
   QWidget* parent = window ? static_cast<QWidget*>(window) : hostHolder_.get();
-  if (!parent) return;
-  const PixelRect origin = window ? window->inSaver() : PixelRect{};
-  const PixelPoint at = relativeTo({shown.box.left, shown.box.top}, origin);
-  const QImage before = shown.surface ? shown.surface->picture() : QImage();
-  shown.surface = std::make_unique<DisplaySurface>(parent, displayRow(kind).name,
-                                                   PixelRect{at.x, at.y, shown.box.width, shown.box.height},
-                                                   session_->ratio(), pictures_);
-  shown.window = window;
+  surfaces_.erase(kind);
+  if (!parent) return;  // made once the primary screen has its window
+  const PixelPoint at = relativeTo({box.left, box.top}, window ? window->inSaver() : PixelRect{});
+  auto surface = std::make_unique<DisplaySurface>(parent, displayRow(kind).name,
+                                                  PixelRect{at.x, at.y, box.width, box.height}, session_->ratio());
   if (host_)
-    shown.surface->makeServerSide(host_);
+    surface->makeServerSide(host_);
   else if (window->serverHoldsDisplays())
-    shown.surface->makeServerSide(static_cast<std::uint32_t>(window->winId()));
-  if (!before.isNull()) shown.surface->restore(before);
+    surface->makeServerSide(static_cast<std::uint32_t>(window->winId()));
   // Each display lies in front of those shown before it.
-  shown.surface->raiseAbove();
+  surface->raiseAbove();
+  surfaces_[kind] = Surface{std::move(surface), window};
 }
 
-void QtSaverView::hideDisplay(DisplayKind kind) { shown_.erase(kind); }
+void QtSaverView::hideDisplay(DisplayKind kind, const PixelRect&) { surfaces_.erase(kind); }
 
-void QtSaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
-  const auto found = shown_.find(kind);
-  if (found == shown_.end()) return;
-  Shown& shown = *found->second;
-  shown.box.left = topLeft.x;
-  shown.box.top = topLeft.y;
-  if (shown.surface) shown.surface->moveTo(relativeTo(topLeft, shown.window ? shown.window->inSaver() : PixelRect{}));
+void QtSaverView::moveDisplay(DisplayKind kind, const PixelRect&, PixelPoint topLeft) {
+  const auto found = surfaces_.find(kind);
+  if (found == surfaces_.end()) return;
+  const Surface& shown = found->second;
+  shown.surface->moveTo(relativeTo(topLeft, shown.window ? shown.window->inSaver() : PixelRect{}));
 }
 
-void QtSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                              std::optional<int> repeatKey) {
-  const auto found = shown_.find(kind);
-  if (found == shown_.end() || !found->second->surface) return;
-  // A failure goes back to the session, which ends the run with it.
-  found->second->surface->draw(area, list, repeatKey);
+void QtSaverView::showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                              std::optional<int> frame) {
+  if (DisplaySurface* shown = surface(kind)) shown->showPicture(picture, changed, frame);
 }
 
 void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
 
-void QtSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  loader_.load(*session_, request, path, visible);
+void QtSaverView::cancelTick(DisplayKind kind) { ticks_.stop(kind); }
+
+void QtSaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
+  decodePictureAway(this, path, QSize(visible.width, visible.height),
+                    [this, request](PictureLoad load) { session_->pictureLoaded(request, std::move(load)); });
 }
 
+PixelImage QtSaverView::programPicture(const PictureAsset& asset) { return readProgramPicture(asset); }
+
 DisplaySurface* QtSaverView::surface(DisplayKind kind) const {
-  const auto found = shown_.find(kind);
-  return found == shown_.end() ? nullptr : found->second->surface.get();
+  const auto found = surfaces_.find(kind);
+  return found == surfaces_.end() ? nullptr : found->second.surface.get();
 }
 
 const QTimer* QtSaverView::tickTimer(DisplayKind kind) const { return ticks_.timer(kind); }

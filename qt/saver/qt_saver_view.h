@@ -12,8 +12,6 @@
 
 #include "core/saver_session.h"
 #include "qt/common/display_ticks.h"
-#include "qt/common/picture_store.h"
-#include "qt/displays/picture_loading.h"
 #include "qt/saver/cover_window.h"
 #include "qt/saver/desktop_watcher.h"
 #include "qt/x11/x11_keyboard_focus.h"
@@ -48,34 +46,37 @@ class QtSaverView final : public QObject, public SaverView {
   // SaverView
   void cover(const DesktopLayout& layout) override;
   void showDisplay(DisplayKind kind, const PixelRect& box) override;
-  void hideDisplay(DisplayKind kind) override;
-  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
-  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                   std::optional<int> repeatKey) override;
+  void hideDisplay(DisplayKind kind, const PixelRect& box) override;
+  void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) override;
+  void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                   std::optional<int> frame) override;
   void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
-  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+  void cancelTick(DisplayKind kind) override;
+  void requestPicture(int request, const std::string& path, PixelSize visible) override;
+  PixelImage programPicture(const PictureAsset& asset) override;
 
   // For tests.
   const std::vector<std::unique_ptr<CoverWindow>>& windows() const { return windows_; }
   DisplaySurface* surface(DisplayKind kind) const;
   const QTimer& motionTimer() const { return motionTimer_; }
   const QTimer* tickTimer(DisplayKind kind) const;
-  const PictureStore& pictures() const { return pictures_; }
 
  private:
-  struct Shown;
+  // A display's surface and the window it lies in (none in a host window).
+  struct Surface {
+    std::unique_ptr<DisplaySurface> surface;
+    CoverWindow* window = nullptr;
+  };
 
   CoverWindow* driftWindow() const;
-  void placeSurface(DisplayKind kind, Shown& shown);
-  void moveHidden();
+  void placeSurface(DisplayKind kind, const PixelRect& box);
+  void stepUnseen();
 
   SaverSession* session_ = nullptr;
   std::vector<std::unique_ptr<CoverWindow>> windows_;
   std::optional<DesktopLayout> layout_;
-  std::map<DisplayKind, std::unique_ptr<Shown>> shown_;
-  PictureStore pictures_;
+  std::map<DisplayKind, Surface> surfaces_;
   DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
-  CustomPictureLoader loader_{this, pictures_};
   QTimer motionTimer_;
   DesktopWatcher watcher_;
   std::unique_ptr<LockWatch> locks_;

@@ -3,7 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "qt/common/draw_list_painter.h"
+#include "core/draw_list_renderer.h"
+#include "qt/common/pixel_image.h"
 #include "qt/common/twips_rect.h"
 
 namespace vorl {
@@ -21,11 +22,11 @@ void PreviewSurface::setScale(double scale) {
   const qreal ratio = devicePixelRatioF();
   setGeometry(pixelRect(preview_.box, scale / ratio));
   const PixelRect device = twipsToPixels(TwipsRect{0, 0, preview_.box.width, preview_.box.height}, scale);
-  picture_ = QImage(device.width, device.height, QImage::Format_RGB32);
-  picture_.fill(Qt::black);
+  pixels_ = PixelImage::black(device.width, device.height);
   DrawList list;
   drawSetupPreview(list, preview_, scale);
-  paintDrawList(picture_, list, device, pictures_);
+  renderDrawList(pixels_.view(), list, device, pictures_);
+  picture_ = imageOf(pixels_);
   picture_.setDevicePixelRatio(ratio);
   update();
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/pixels.h"
 #include "core/setup_layout.h"
 
 namespace vorl {
@@ -29,7 +30,8 @@ class PreviewSurface final : public QWidget {
  private:
   const SetupControl& preview_;
   const PictureStore& pictures_;
-  QImage picture_;
+  PixelImage pixels_;
+  QImage picture_;  // over pixels_
 };
 
 }  // namespace vorl

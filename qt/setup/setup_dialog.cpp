@@ -18,7 +18,8 @@
 #include "core/setup_layout.h"
 #include "core/setup_settings.h"
 #include "qt/common/failure_box.h"
-#include "qt/common/picture_store.h"
+#include "core/picture_store.h"
+#include "qt/common/program_pictures.h"
 #include "qt/common/program_icon.h"
 #include "qt/common/twips_rect.h"
 #include "qt/setup/dialog_font.h"
@@ -48,7 +49,7 @@ void keepTabStopOnSelectedOption(const std::map<DisplayKind, QRadioButton*>& gro
 }
 
 const PictureStore& programPictures() {
-  static const PictureStore store;
+  static const PictureStore store{readProgramPicture};
   return store;
 }
 

@@ -10,11 +10,10 @@ DisplaySubsurface::DisplaySubsurface(const WaylandConnection& connection, QSize 
     : connection_(connection),
       surface_(wl_compositor_create_surface(connection.globals().compositor)),
       scale_(scale),
-      picture_(devicePixels, QImage::Format_RGB32) {
-  picture_.fill(Qt::black);
+      size_(devicePixels) {
   wl_surface_set_buffer_scale(surface_, scale_);
   markOpaque(connection_, surface_, devicePixels / scale_);
-  show({}, std::nullopt);
+  showPicture(PixelImage::black(size_.width(), size_.height()), {0, 0, size_.width(), size_.height()});
 }
 
 DisplaySubsurface::~DisplaySubsurface() {
@@ -39,47 +38,21 @@ void DisplaySubsurface::moveTo(QPoint logical) {
   if (subsurface_) wl_subsurface_set_position(subsurface_, position_.x(), position_.y());
 }
 
-bool DisplaySubsurface::showKept(int key) {
-  const auto kept = kept_.find(key);
-  if (kept == kept_.end()) return false;
-  kept->second->attachTo(surface_);
-  wl_surface_damage_buffer(surface_, 0, 0, picture_.width(), picture_.height());
-  wl_surface_commit(surface_);
-  shownKey_ = key;
-  return true;
-}
-
-QImage& DisplaySubsurface::picture() {
-  if (shownKey_) {
-    // The kept picture is drawn on from here; the kept one itself stays as it was.
-    const QImage& kept = kept_.at(*shownKey_)->image();
-    std::memcpy(picture_.bits(), kept.constBits(), static_cast<std::size_t>(picture_.sizeInBytes()));
-    shownKey_.reset();
-  }
-  return picture_;
-}
-
-void DisplaySubsurface::show(QRect changed, std::optional<int> key) {
-  ShmBuffer* target = nullptr;
-  if (key) {
-    auto buffer = ShmBuffer::create(connection_.globals().shm, picture_.size());
-    target = buffer.get();
-    if (target) kept_[*key] = std::move(buffer);
-  } else {
-    target = freeBuffer();
-  }
-  if (!target) return;
-  std::memcpy(target->image().bits(), picture_.constBits(), static_cast<std::size_t>(picture_.sizeInBytes()));
+void DisplaySubsurface::showPicture(const PixelImage& picture, const PixelRect& changed) {
+  ShmBuffer* target = freeBuffer();
+  if (!target || picture.width != size_.width() || picture.height != size_.height()) return;
+  QImage& into = target->image();
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(into.scanLine(y), &picture.pixels[index(0, y, picture.width)], static_cast<std::size_t>(picture.width) * 4);
   target->attachTo(surface_);
-  const QRect damage = changed.isEmpty() ? picture_.rect() : changed;
-  wl_surface_damage_buffer(surface_, damage.x(), damage.y(), damage.width(), damage.height());
+  wl_surface_damage_buffer(surface_, changed.left, changed.top, changed.width, changed.height);
   wl_surface_commit(surface_);
 }
 
 ShmBuffer* DisplaySubsurface::freeBuffer() {
   for (const auto& b : buffers_)
     if (!b->busy()) return b.get();
-  auto buffer = ShmBuffer::create(connection_.globals().shm, picture_.size());
+  auto buffer = ShmBuffer::create(connection_.globals().shm, size_);
   if (!buffer) return nullptr;
   buffers_.push_back(std::move(buffer));
   return buffers_.back().get();

@@ -3,14 +3,13 @@
 
 #include <wayland-client.h>
 
-#include <QImage>
 #include <QPoint>
-#include <QRect>
-#include <map>
+#include <QSize>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "core/pixels.h"
+#include "core/twips.h"
 #include "qt/wayland/shm_buffer.h"
 
 namespace vorl {
@@ -18,9 +17,8 @@ namespace vorl {
 class WaylandConnection;
 
 // A surface of its own: the compositor moves it with a new position and repaints nothing else,
-// and it is redrawn only when its picture changes. It holds its picture in device pixels, shown
-// at the buffer scale, so that it shows at its logical size. Pictures that come back again and
-// again (a repeat key) keep a buffer each and are shown again without drawing or copying.
+// and it is redrawn only when its picture changes. Its pictures are in device pixels, shown at
+// the buffer scale, so that it shows at its logical size.
 class DisplaySubsurface final {
  public:
   // Black until drawn on; shown once it has a parent.
@@ -37,11 +35,8 @@ class DisplaySubsurface final {
   void moveTo(QPoint logical);
   QPoint position() const { return position_; }
 
-  // Shows the picture kept for the key, if there is one.
-  bool showKept(int key);
-  // The picture as last shown, to be drawn on; then show(changed, key) shows it.
-  QImage& picture();
-  void show(QRect changed, std::optional<int> key);
+  // Shows the picture (of the surface's size); only the changed part differs from the last.
+  void showPicture(const PixelImage& picture, const PixelRect& changed);
 
  private:
   ShmBuffer* freeBuffer();
@@ -50,11 +45,9 @@ class DisplaySubsurface final {
   wl_surface* surface_;
   wl_subsurface* subsurface_ = nullptr;
   int scale_;
+  QSize size_;
   QPoint position_;
-  QImage picture_;
-  std::optional<int> shownKey_;                      // picture_ is out of date while a kept picture is shown
-  std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // for pictures that do not come back
-  std::map<int, std::unique_ptr<ShmBuffer>> kept_;
+  std::vector<std::unique_ptr<ShmBuffer>> buffers_;  // one the compositor still reads, one to fill
 };
 
 }  // namespace vorl

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "core/motion.h"
-#include "qt/common/draw_list_painter.h"
+#include "qt/common/program_pictures.h"
+#include "qt/displays/picture_loading.h"
 #include "qt/wayland/cover_surface.h"
 #include "qt/wayland/display_subsurface.h"
 #include "qt/wayland/keyboard_hold.h"
@@ -13,11 +14,6 @@
 #include "qt/wayland/wayland_output.h"
 
 namespace vorl {
-namespace {
-
-QRect qRectOf(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
-
-}  // namespace
 
 std::unique_ptr<WaylandSaverView> WaylandSaverView::connect(std::function<void()> lost) {
   std::unique_ptr<WaylandSaverView> view(new WaylandSaverView(std::move(lost)));
@@ -171,7 +167,10 @@ void WaylandSaverView::placeDisplays() {
     displayParent_ = surface;
     for (auto& [kind, display] : displays_) display->setParent(surface);
   }
-  for (auto& [kind, display] : displays_) display->moveTo(logicalPlace(places_[kind]));
+  for (const PlacedDisplay& placed : session_->placedDisplays()) {
+    const auto display = displays_.find(placed.kind);
+    if (display != displays_.end()) display->second->moveTo(logicalPlace({placed.box.left, placed.box.top}));
+  }
   if (parent) parent->commit();
 }
 
@@ -187,23 +186,20 @@ QPoint WaylandSaverView::logicalPlace(PixelPoint saver) const {
 void WaylandSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
   auto display = std::make_unique<DisplaySubsurface>(*connection_, QSize(box.width, box.height), ratio_);
   display->setParent(displayParent_);
+  display->moveTo(logicalPlace({box.left, box.top}));
   // Later displays lie in front of earlier ones: a new subsurface comes above its siblings.
   displays_[kind] = std::move(display);
-  places_[kind] = {box.left, box.top};
-  placeDisplays();
-}
-
-void WaylandSaverView::hideDisplay(DisplayKind kind) {
-  displays_.erase(kind);
-  places_.erase(kind);
-  ticks_.stop(kind);
   if (CoverSurface* parent = primaryCover()) parent->commit();
 }
 
-void WaylandSaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
+void WaylandSaverView::hideDisplay(DisplayKind kind, const PixelRect&) {
+  displays_.erase(kind);
+  if (CoverSurface* parent = primaryCover()) parent->commit();
+}
+
+void WaylandSaverView::moveDisplay(DisplayKind kind, const PixelRect&, PixelPoint topLeft) {
   const auto found = displays_.find(kind);
   if (found == displays_.end()) return;
-  places_[kind] = topLeft;
   const QPoint place = logicalPlace(topLeft);
   if (place == found->second->position()) return;
   found->second->moveTo(place);
@@ -211,21 +207,22 @@ void WaylandSaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) {
   if (CoverSurface* parent = primaryCover()) parent->commit();
 }
 
-void WaylandSaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                                   std::optional<int> repeatKey) {
+void WaylandSaverView::showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                                   std::optional<int>) {
   const auto found = displays_.find(kind);
-  if (found == displays_.end()) return;
-  DisplaySubsurface& display = *found->second;
-  if (repeatKey && display.showKept(*repeatKey)) return;
-  paintDrawList(display.picture(), list, area, pictures_);
-  display.show(qRectOf(area), repeatKey);
+  if (found != displays_.end()) found->second->showPicture(picture, changed);
 }
 
 void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
 
-void WaylandSaverView::loadPicture(int request, const std::string& path, PixelSize visible) {
-  loader_.load(*session_, request, path, visible);
+void WaylandSaverView::cancelTick(DisplayKind kind) { ticks_.stop(kind); }
+
+void WaylandSaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
+  decodePictureAway(this, path, QSize(visible.width, visible.height),
+                    [this, request](PictureLoad load) { session_->pictureLoaded(request, std::move(load)); });
 }
+
+PixelImage WaylandSaverView::programPicture(const PictureAsset& asset) { return readProgramPicture(asset); }
 
 void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
   if (!layout_ || !session_) return;
@@ -234,15 +231,18 @@ void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
       std::find_if(covers_.begin(), covers_.end(), [surface](const auto& c) { return c.second->surface() == surface; });
   if (cover != covers_.end()) {
     logical += cover->second->output().logicalRect().topLeft();
+    pointer_ = {static_cast<int>(std::lround(logical.x() * ratio_)) - layout_->cover.left,
+                static_cast<int>(std::lround(logical.y() * ratio_)) - layout_->cover.top};
   } else {
+    // Over a display: where the session placed it.
     const auto display = std::find_if(displays_.begin(), displays_.end(),
                                       [surface](const auto& d) { return d.second->surface() == surface; });
-    const WaylandOutput* p = primary();
-    if (display == displays_.end() || !p) return;
-    logical += p->logicalRect().topLeft() + display->second->position();
+    if (display == displays_.end()) return;
+    const std::optional<PlacedDisplay> placed = session_->placed(display->first);
+    if (!placed) return;
+    pointer_ = {placed->box.left + static_cast<int>(std::lround(x * ratio_)),
+                placed->box.top + static_cast<int>(std::lround(y * ratio_))};
   }
-  pointer_ = {static_cast<int>(std::lround(logical.x() * ratio_)) - layout_->cover.left,
-              static_cast<int>(std::lround(logical.y() * ratio_)) - layout_->cover.top};
   session_->pointerMoved(pointer_);
 }
 

@@ -12,8 +12,6 @@
 
 #include "core/saver_session.h"
 #include "qt/common/display_ticks.h"
-#include "qt/common/picture_store.h"
-#include "qt/displays/picture_loading.h"
 #include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_seat.h"
 
@@ -45,12 +43,14 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   // SaverView
   void cover(const DesktopLayout& layout) override;
   void showDisplay(DisplayKind kind, const PixelRect& box) override;
-  void hideDisplay(DisplayKind kind) override;
-  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
-  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                   std::optional<int> repeatKey) override;
+  void hideDisplay(DisplayKind kind, const PixelRect& box) override;
+  void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) override;
+  void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                   std::optional<int> frame) override;
   void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
-  void loadPicture(int request, const std::string& path, PixelSize visible) override;
+  void cancelTick(DisplayKind kind) override;
+  void requestPicture(int request, const std::string& path, PixelSize visible) override;
+  PixelImage programPicture(const PictureAsset& asset) override;
 
  private:
   explicit WaylandSaverView(std::function<void()> lost);
@@ -85,15 +85,12 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   std::map<std::uint32_t, std::unique_ptr<CoverSurface>> covers_;  // by the output's name
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
   std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>> displays_;
-  std::map<DisplayKind, PixelPoint> places_;  // each display's top-left, saver coordinates
   QTimer motionTimer_;
   std::optional<DesktopLayout> layout_;
   int ratio_ = 1;
   wl_surface* displayParent_ = nullptr;
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
-  PictureStore pictures_;
   DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
-  CustomPictureLoader loader_{this, pictures_};
   KeyboardHold keyboardHold_{[this] { return reclaimKeyboard(); },
                              [this] {
                                if (session_) session_->sessionLocked();

@@ -55,7 +55,7 @@ bool X11Surface::canHold(std::uint32_t window) {
   return c && ServerTakesRgb32(c, window);
 }
 
-std::unique_ptr<X11Surface> X11Surface::create(std::uint32_t parent, QRect geometry) {
+std::unique_ptr<X11Surface> X11Surface::create(std::uint32_t parent, QRect geometry, const QImage& picture) {
   xcb_connection_t* c = x11Connection();
   if (!c) return nullptr;
 
@@ -78,7 +78,11 @@ std::unique_ptr<X11Surface> X11Surface::create(std::uint32_t parent, QRect geome
                     values);
   x->gc = xcb_generate_id(c);
   xcb_create_gc(c, x->gc, id, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, std::array<std::uint32_t, 2>{0, 0}.data());
-  return std::unique_ptr<X11Surface>(new X11Surface(std::move(x), id, geometry.size()));
+  std::unique_ptr<X11Surface> surface(new X11Surface(std::move(x), id, geometry.size()));
+  surface->setPicture(picture, {});
+  xcb_map_window(c, id);
+  xcb_flush(c);
+  return surface;
 }
 
 X11Surface::X11Surface(std::unique_ptr<Connection> x, std::uint32_t window, QSize size)
@@ -139,12 +143,14 @@ void X11Surface::useBackground(std::uint32_t pixmap) {
 
 void X11Surface::setPicture(const QImage& picture, QRect changed) {
   const QRect all(QPoint(0, 0), size_);
-  const bool first = picture_ == 0;
-  if (first) picture_ = newPixmap();
-  const QRect area = first || changed.isEmpty() ? all : changed.intersected(all);
+  // After a kept frame the window shows another pixmap: this one is brought up to date whole.
+  const bool fresh = picture_ == 0 || !showsPicture_;
+  if (picture_ == 0) picture_ = newPixmap();
+  const QRect area = fresh || changed.isEmpty() ? all : changed.intersected(all);
   upload(picture_, picture, area);
-  if (first) {
+  if (fresh) {
     useBackground(picture_);
+    showsPicture_ = true;
     return;
   }
   // The window already shows this pixmap; repaint just the changed part from it.
@@ -153,25 +159,16 @@ void X11Surface::setPicture(const QImage& picture, QRect changed) {
   xcb_flush(x_->c);
 }
 
-void X11Surface::setFrame(int index, const QImage& frame) {
-  const auto at = static_cast<std::size_t>(index);
+void X11Surface::showFrame(int key, const QImage& frame) {
+  if (key < 0) return;
+  const auto at = static_cast<std::size_t>(key);
   if (frames_.size() <= at) frames_.resize(at + 1, 0);
-  if (!frames_[at]) frames_[at] = newPixmap();
-  upload(frames_[at], frame, QRect(QPoint(0, 0), size_));
-  xcb_flush(x_->c);
-}
-
-void X11Surface::showFrame(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < frames_.size() && frames_[static_cast<std::size_t>(index)])
-    useBackground(frames_[static_cast<std::size_t>(index)]);
-}
-
-void X11Surface::setShown(bool shown) {
-  if (shown)
-    xcb_map_window(x_->c, window_);
-  else
-    xcb_unmap_window(x_->c, window_);
-  xcb_flush(x_->c);
+  if (!frames_[at]) {
+    frames_[at] = newPixmap();
+    upload(frames_[at], frame, QRect(QPoint(0, 0), size_));
+  }
+  useBackground(frames_[at]);
+  showsPicture_ = false;
 }
 
 void X11Surface::move(QPoint topLeft) {
@@ -179,10 +176,6 @@ void X11Surface::move(QPoint topLeft) {
   xcb_configure_window(x_->c, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
   xcb_flush(x_->c);
 }
-
-}  // namespace vorl
-
-namespace vorl {
 
 void X11Surface::raise() {
   const std::uint32_t above = XCB_STACK_MODE_ABOVE;

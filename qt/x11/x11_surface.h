@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "qt/common/native_surface.h"
 
 namespace vorl {
 
@@ -17,29 +16,27 @@ namespace vorl {
 // uncovered strip with the parent's black background; nothing is repainted by the program.
 // Pictures are uploaded once per change. The window takes the pointer's clicks and moves over
 // itself, so they never reach the saver window, and shows the default arrow pointer.
-class X11Surface final : public NativeSurface {
+class X11Surface final {
  public:
   // Whether the X server can hold the displays of the window: the platform is X11 and the
   // window's visual is 24-bit true colour in 32-bit pixels. Otherwise the caller paints through
   // the toolkit. Asks the server, so it is asked once per window.
   static bool canHold(std::uint32_t window);
-  // A display of the window at the geometry (in the server's device pixels), for a window that
-  // canHold; nothing off X11.
-  static std::unique_ptr<X11Surface> create(std::uint32_t window, QRect geometry);
-  ~X11Surface() override;
+  // A display of the window at the geometry (in the server's device pixels), showing the
+  // picture, for a window that canHold; nothing off X11.
+  static std::unique_ptr<X11Surface> create(std::uint32_t window, QRect geometry, const QImage& picture);
+  ~X11Surface();
   X11Surface(const X11Surface&) = delete;
   X11Surface& operator=(const X11Surface&) = delete;
 
   // Uploads the changed part of the picture (all of it when changed is empty) and shows it.
-  void setPicture(const QImage& picture, QRect changed) override;
-  // Uploads a picture once, to be shown later by its index.
-  void setFrame(int index, const QImage& frame) override;
-  void showFrame(int index) override;
+  void setPicture(const QImage& picture, QRect changed);
+  // Shows the frame kept under the key: uploaded the first time, from the server's copy after.
+  void showFrame(int key, const QImage& frame);
 
-  void setShown(bool shown) override;
-  void move(QPoint topLeft) override;
+  void move(QPoint topLeft);
   // Puts the window in front of its siblings.
-  void raise() override;
+  void raise();
 
  private:
   struct Connection;
@@ -51,8 +48,9 @@ class X11Surface final : public NativeSurface {
   std::unique_ptr<Connection> x_;
   std::uint32_t window_ = 0;
   QSize size_;
-  std::uint32_t picture_ = 0;  // the pixmap that setPicture fills
-  std::vector<std::uint32_t> frames_;
+  std::uint32_t picture_ = 0;          // the pixmap that setPicture fills
+  bool showsPicture_ = false;          // the window shows picture_, not a kept frame
+  std::vector<std::uint32_t> frames_;  // the kept frames' pixmaps, by key
 };
 
 }  // namespace vorl

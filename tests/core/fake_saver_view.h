@@ -65,7 +65,7 @@ class FakeSaverView final : public SaverView {
     loads.push_back({request, path, visible});
   }
   // Each of the program's pictures one grey of its own, so that a test can tell them apart.
-  PixelImage readPicture(const PictureAsset& asset) override {
+  PixelImage programPicture(const PictureAsset& asset) override {
     PixelImage picture = PixelImage::black(asset.size.width, asset.size.height);
     const auto grey = static_cast<std::uint32_t>(0x20 + 0x10 * static_cast<int>(asset.picture));
     std::fill(picture.pixels.begin(), picture.pixels.end(), grey * 0x010101u);

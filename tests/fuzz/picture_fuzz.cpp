@@ -47,7 +47,7 @@ void Require(bool condition, const char* what) {
 std::optional<QImage> Load(std::uint8_t fill) {
   vorl::testing::dirtyMemory(fill, kDirtiedBlock);
   try {
-    return vorl::loadPicture(picturePath().string(), kBox);
+    return vorl::decodePicture(picturePath().string(), kBox);
   } catch (const vorl::Failure&) {
     return std::nullopt;
   }

@@ -72,7 +72,7 @@ constexpr int kChannelTolerance = 64;
 constexpr double kMaxDifferingShare = 0.005;
 
 ::testing::AssertionResult matchesLinux(const PixelImage& image, const std::string& name) {
-  const PixelImage reference = loadPicture(std::string(VORL_REFERENCE_DIR) + "/" + name + ".png", {4096, 4096});
+  const PixelImage reference = decodePicture(std::string(VORL_REFERENCE_DIR) + "/" + name + ".png", {4096, 4096});
   if (reference.width != image.width || reference.height != image.height)
     return ::testing::AssertionFailure() << name << ": " << image.width << " x " << image.height << ", on Linux "
                                          << reference.width << " x " << reference.height;
@@ -285,7 +285,7 @@ class PictureLoadingTest : public ::testing::Test {
 TEST_F(PictureLoadingTest, KeepsTheFilesPixelsOfTheVisiblePartOnly) {
   const auto value = [](int x, int row) { return testing::gradient(x, row); };
   const std::string path = write("gradient.bmp", testing::bmp(6, 4, 24, testing::packRows(6, 4, 24, value)));
-  const PixelImage picture = loadPicture(path, {4, 3});
+  const PixelImage picture = decodePicture(path, {4, 3});
   ASSERT_EQ(picture.width, 4);
   ASSERT_EQ(picture.height, 3);
   // Rows are stored from the bottom: the top row is the file's last.
@@ -297,7 +297,7 @@ TEST_F(PictureLoadingTest, AFileThatIsNoPictureOrNoFileFailsNamingIt) {
   const std::string text = write("words.bmp", {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
   for (const std::string& path : {text, folder_.string(), (folder_ / "missing.bmp").string()}) {
     try {
-      loadPicture(path, {10, 10});
+      decodePicture(path, {10, 10});
       ADD_FAILURE() << path << " loaded";
     } catch (const Failure& failure) {
       EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();

@@ -37,12 +37,9 @@ QImage FreshFace() { return testing::Rendered(AnalogClock(), DisplayKind::Analog
 // The setup dialog's preview of the face, 2610 x 2490 twips.
 QImage FacePreview() {
   const SetupControl& preview = setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock);
-  QImage image(174, 166, QImage::Format_RGB32);
-  image.fill(Qt::magenta);
   DrawList list;
   drawSetupPreview(list, preview, 1);
-  paintDrawList(image, list, {0, 0, 174, 166}, testing::ProgramPictures());
-  return image;
+  return testing::RenderedList(list, 174, 166);
 }
 
 QRect dialRect() {

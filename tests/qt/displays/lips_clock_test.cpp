@@ -117,11 +117,9 @@ TEST(LipsClockRendering, MatchesTheReferencePictures) {
 }
 
 TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {
-  QImage preview(312, 201, QImage::Format_RGB32);  // 4680 x 3015 twips
-  preview.fill(Qt::magenta);
   DrawList list;
   drawSetupPreview(list, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
-  paintDrawList(preview, list, {0, 0, 312, 201}, testing::ProgramPictures());
+  const QImage preview = testing::RenderedList(list, 312, 201);  // 4680 x 3015 twips
   EXPECT_EQ(preview, FreshLips().copy(0, 0, 312, 201));
 }
 

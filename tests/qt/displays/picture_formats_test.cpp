@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Jpegs, JpegParts,
 TEST_F(PictureFormats, AProgressiveJpegClaimingGigapixelsIsRefused) {
   const std::string path = Write(Claiming(Jpeg(Noise(64, 64), true), 65000, 65000));
   try {
-    loadPicture(path, kBox);
+    decodePicture(path, kBox);
     FAIL() << "loaded";
   } catch (const Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find("too large"), std::string::npos) << failure.what();
@@ -153,7 +153,7 @@ TEST_F(PictureFormats, AReaderReadsOnlyTheFirst64MegabytesOfAFile) {
   comment.push_back(0);
   gif.insert(gif.begin() + static_cast<long>(frameAt), comment.begin(), comment.end());
   try {
-    loadPicture(Write(gif), kBox);
+    decodePicture(Write(gif), kBox);
     FAIL() << "loaded";
   } catch (const Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find("larger than 64 MB"), std::string::npos) << failure.what();

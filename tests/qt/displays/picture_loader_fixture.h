@@ -75,12 +75,12 @@ class PictureLoaderTest : public ::testing::Test {
     std::optional<QImage> second;
     dirtyMemory(0x55);
     try {
-      first = loadPicture(path, kBox);
+      first = decodePicture(path, kBox);
     } catch (const Failure&) {
     }
     dirtyMemory(0xAA);
     try {
-      second = loadPicture(path, kBox);
+      second = decodePicture(path, kBox);
     } catch (const Failure&) {
     }
     EXPECT_EQ(first.has_value(), second.has_value()) << "refused only once";

@@ -163,7 +163,7 @@ TEST_F(PictureLoaderTest, NamedPipeIsRefusedWithoutWaiting) {
   const std::filesystem::path pipe = folder.path() / "pipe.bmp";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   try {
-    testing::withoutWaitingOn(pipe, [&] { return loadPicture(pipe.string(), kBox); });
+    testing::withoutWaitingOn(pipe, [&] { return decodePicture(pipe.string(), kBox); });
     FAIL() << "a named pipe was loaded";
   } catch (const Failure& failure) {
     EXPECT_NE(std::string(failure.what()).find("not a regular file"), std::string::npos) << failure.what();
@@ -171,9 +171,9 @@ TEST_F(PictureLoaderTest, NamedPipeIsRefusedWithoutWaiting) {
 }
 
 TEST_F(PictureLoaderTest, FolderAndMissingFileAreRefusedAndTheEmptyPathIsEmpty) {
-  EXPECT_THROW(loadPicture(folder.path().string(), kBox), Failure);
-  EXPECT_THROW(loadPicture((folder.path() / "missing.bmp").string(), kBox), Failure);
-  EXPECT_TRUE(loadPicture("", kBox).isNull());
+  EXPECT_THROW(decodePicture(folder.path().string(), kBox), Failure);
+  EXPECT_THROW(decodePicture((folder.path() / "missing.bmp").string(), kBox), Failure);
+  EXPECT_TRUE(decodePicture("", kBox).isNull());
 }
 
 }  // namespace

@@ -9,26 +9,33 @@
 #include "core/clock_hands.h"
 #include "core/display.h"
 #include "core/display_table.h"
-#include "qt/common/draw_list_painter.h"
-#include "qt/common/picture_store.h"
+#include "core/draw_list_renderer.h"
+#include "core/picture_store.h"
+#include "qt/common/pixel_image.h"
+#include "qt/common/program_pictures.h"
 
 namespace vorl::testing {
 
 inline const PictureStore& ProgramPictures() {
-  static const PictureStore store;
+  static const PictureStore store{readProgramPicture};
   return store;
+}
+
+// The list rendered onto magenta (what the drawing leaves out shows) of the size.
+inline QImage RenderedList(const DrawList& list, int width, int height) {
+  PixelImage image = PixelImage::black(width, height);
+  std::fill(image.pixels.begin(), image.pixels.end(), 0xFF00FFu);
+  renderDrawList(image.view(), list, {0, 0, width, height}, ProgramPictures());
+  return imageOf(image).copy();
 }
 
 // The whole display in device pixels at the ratio.
 inline QImage Rendered(const Display& display, DisplayKind kind, double ratio = 1) {
   const PixelSize size = displaySize(kind);
   const PixelRect device = toDevicePixels({0, 0, size.width, size.height}, ratio);
-  QImage image(device.width, device.height, QImage::Format_RGB32);
-  image.fill(Qt::magenta);  // what the drawing leaves out shows
   DrawList list;
   display.draw(list, ratio);
-  paintDrawList(image, list, device, ProgramPictures());
-  return image;
+  return RenderedList(list, device.width, device.height);
 }
 
 // Brings a clock to show the time: a tick in another second first, since a clock draws only on
@@ -50,8 +57,9 @@ QImage RedrawnOnTick(Clock& clock, DisplayKind kind, const ClockTime& shown, con
   if (!changed) return image;
   DrawList list;
   clock.draw(list, 1);
-  paintDrawList(image, list, *changed, ProgramPictures());
-  return image;
+  PixelImage pixels = pixelsOf(image);
+  renderDrawList(pixels.view(), list, *changed, ProgramPictures());
+  return imageOf(pixels).copy();
 }
 
 }  // namespace vorl::testing

@@ -78,7 +78,8 @@ TEST_F(SaverViewTest, TheMotionTimerMovesTheSurfaceAHundredTimesASecond) {
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return face->geometry().topLeft().x() >= 3; }, kWaitMs))
       << "9 twips a step: 3 pixels after 5 steps";
-  EXPECT_EQ(face->position().x, face->geometry().x());
+  ASSERT_TRUE(session.placed(DisplayKind::AnalogClock));
+  EXPECT_EQ(session.placed(DisplayKind::AnalogClock)->box.left, face->geometry().x()) << "where the session placed it";
 }
 
 TEST_F(SaverViewTest, EachDisplaysTickTimerIsSingleShotAndPreciseAtTheSessionsDelay) {
