@@ -116,14 +116,14 @@ void SaverSession::show(DisplayKind kind) {
 void SaverSession::remove(DisplayKind kind) {
   const auto found = std::find_if(running_.begin(), running_.end(), [kind](const auto& r) { return r->kind == kind; });
   if (found == running_.end()) return;
-  const Running& running = **found;
+  const std::optional<PixelPoint> at = (*found)->at;
+  running_.erase(found);
   // Its tick goes with it: nothing of it is left to tick.
   view_.cancelTick(kind);
-  if (running.at) {
+  if (at) {
     const PixelSize size = deviceSize(kind, ratio_);
-    view_.hideDisplay(kind, {running.at->x, running.at->y, size.width, size.height});
+    view_.hideDisplay(kind, {at->x, at->y, size.width, size.height});
   }
-  running_.erase(found);
 }
 
 void SaverSession::place(Running& running) {

@@ -44,7 +44,9 @@ struct SaverChoice;
 // Saver coordinates: device pixels, (0, 0) at the top-left corner of the area the saver covers
 // (DesktopLayout::cover). Positions of displays, of the pointer and of clicks are all in them.
 
-// What the front end does when the session asks. Every call returns at once.
+// What the front end does when the session asks. Every call returns at once. By the time the
+// session asks, what it keeps already shows the change (placedDisplays), so that a view may paint
+// from there.
 class SaverView {
  public:
   virtual ~SaverView() = default;

@@ -9,10 +9,9 @@
 
 #include "core/command_line.h"
 #include "core/end_program.h"
-#include "core/saver_session.h"
+#include "core/saver_run.h"
 #include "core/settings_file.h"
 #include "core/settings_path.h"
-#include "core/time_of_day.h"
 #include "core/window_id.h"
 #include "qt/common/display_connection.h"
 #include "qt/common/failure_box.h"
@@ -91,20 +90,19 @@ int main(int argc, char** argv) {
   // a thread while the window system starts. A saver run draws no text and never needs it.
   if (kind == vorl::RunKind::Configure) vorl::warmUpFonts();
   QApplication app(argc, argv);
-  const vorl::SystemClock clock;
   vorl::SettingsFile settings(vorl::settingsPath());
-  vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
   vorl::QtSaverView view;
-  vorl::SaverSession session(view, settings, clock, random,
-                             {[] {
-                                if (xcb_connection_t* x11 = vorl::x11Connection())
-                                  vorl::releaseServer(xcb_get_file_descriptor(x11));
-                                vorl::endProgram();
-                              },
-                              [&view](const std::string& failure) {
-                                view.withdraw();
-                                vorl::reportFailureAndEnd(failure);
-                              }});
+  vorl::SaverRun saver(view, settings,
+                       {[] {
+                          if (xcb_connection_t* x11 = vorl::x11Connection())
+                            vorl::releaseServer(xcb_get_file_descriptor(x11));
+                          vorl::endProgram();
+                        },
+                        [&view](const std::string& failure) {
+                          view.withdraw();
+                          vorl::reportFailureAndEnd(failure);
+                        }});
+  vorl::SaverSession& session = saver.session;
   view.attach(session);
 
   std::unique_ptr<QWidget> setup;

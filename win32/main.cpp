@@ -6,10 +6,8 @@
 
 #include "core/end_program.h"
 #include "core/failure.h"
-#include "core/random_source.h"
-#include "core/saver_session.h"
+#include "core/saver_run.h"
 #include "core/settings_path.h"
-#include "core/time_of_day.h"
 #include "core/windows_command_line.h"
 #include "win32/saver_view.h"
 #include "win32/settings_import.h"
@@ -47,9 +45,8 @@ void runSaver(vorl::SettingsFile& settings, HWND host) {
                            view.withdraw();
                            reportFailure(failure);
                          }};
-  const vorl::SystemClock clock;
-  vorl::UniformRandom random(vorl::secondsSinceMidnight(clock.now()));
-  vorl::SaverSession session(view, settings, clock, random, end);
+  vorl::SaverRun saver(view, settings, end);
+  vorl::SaverSession& session = saver.session;
   view.attach(session);
   // The screen is covered before the settings are read, so that nothing the start waits for
   // keeps the desktop in view.

@@ -12,6 +12,7 @@
 #include "core/failure.h"
 #include "core/motion.h"
 #include "win32/picture_loading.h"
+#include "win32/program_pictures.h"
 #include "win32/window_dpi.h"
 
 namespace vorl {
@@ -50,6 +51,21 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 }
 
 PixelPoint pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+RECT rectOf(const PixelRect& box) { return {box.left, box.top, box.left + box.width, box.top + box.height}; }
+
+// The pixels, rows from the top, at the box of the device context.
+void showPixels(HDC dc, const PixelRect& box, const PixelImage& picture) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, box.left, box.top, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0,
+                    0, static_cast<UINT>(picture.height), picture.pixels.data(), &info, DIB_RGB_COLORS);
+}
 
 bool isInput(UINT message) { return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CHAR; }
 
@@ -141,7 +157,6 @@ void Win32SaverView::withdraw() {
   KillTimer(window_, kMotionTimer);
   KillTimer(window_, kScreensTimer);
   for (const DisplayRow& row : kDisplayTable) KillTimer(window_, tickTimer(row.kind));
-  displays_.clear();
   dc_ = nullptr;  // goes with its window
   DestroyWindow(window_);
   window_ = nullptr;
@@ -159,7 +174,11 @@ void Win32SaverView::cover(const DesktopLayout& layout) {
   if (host_) return;  // the host's owner keeps its window on the screen
   const PixelRect& r = layout.cover;
   SetWindowPos(window_, HWND_TOPMOST, r.left, r.top, r.width, r.height, SWP_NOACTIVATE);
-  if (shown_) return;
+  if (shown_) {
+    // The displays may lie elsewhere and at another size now: all of it is painted anew.
+    InvalidateRect(window_, nullptr, FALSE);
+    return;
+  }
   shown_ = true;
   // Black on the screen and taking the keys before anything else happens.
   ShowWindow(window_, SW_SHOW);
@@ -187,26 +206,50 @@ void Win32SaverView::takeForeground() {
   if (attached) AttachThreadInput(ours, theirs, FALSE);
 }
 
-void Win32SaverView::showDisplay(DisplayKind kind, const PixelRect& box) { repaint(displays_.show(kind, box)); }
+void Win32SaverView::showDisplay(DisplayKind, const PixelRect& box) { repaint(box); }
 
-void Win32SaverView::hideDisplay(DisplayKind kind) { repaint(displays_.hide(kind)); }
+void Win32SaverView::hideDisplay(DisplayKind, const PixelRect& box) { repaint(box); }
 
-void Win32SaverView::moveDisplay(DisplayKind kind, PixelPoint topLeft) { repaint(displays_.move(kind, topLeft)); }
-
-void Win32SaverView::drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                                 std::optional<int> repeatKey) {
-  repaint(displays_.draw(kind, area, list, repeatKey, pictures_));
+void Win32SaverView::moveDisplay(DisplayKind, const PixelRect& from, PixelPoint topLeft) {
+  // The strip it uncovered and its new place, in one paint.
+  const int left = std::min(from.left, topLeft.x), top = std::min(from.top, topLeft.y);
+  const int right = std::max(from.left, topLeft.x) + from.width, bottom = std::max(from.top, topLeft.y) + from.height;
+  repaint({left, top, right - left, bottom - top});
 }
 
-void Win32SaverView::repaint(const RECT& part) {
+void Win32SaverView::showPicture(DisplayKind kind, const PixelImage&, const PixelRect& changed, std::optional<int>) {
+  const std::optional<PlacedDisplay> placed = session_->placed(kind);
+  if (placed) repaint({placed->box.left + changed.left, placed->box.top + changed.top, changed.width, changed.height});
+}
+
+void Win32SaverView::repaint(const PixelRect& part) {
   // At once, on the window's own device context: a change never waits for a paint message.
-  if (dc_) displays_.paint(dc_, part);
+  if (dc_) paint(dc_, rectOf(part));
 }
+
+void Win32SaverView::paint(HDC dc, const RECT& part) const {
+  if (IsRectEmpty(&part)) return;
+  const std::vector<PlacedDisplay> displays = session_->placedDisplays();
+  SaveDC(dc);
+  IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
+  SaveDC(dc);
+  for (const PlacedDisplay& shown : displays)
+    ExcludeClipRect(dc, shown.box.left, shown.box.top, shown.box.left + shown.box.width,
+                    shown.box.top + shown.box.height);
+  FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RestoreDC(dc, -1);
+  for (const PlacedDisplay& shown : displays) showPixels(dc, shown.box, *shown.picture);
+  RestoreDC(dc, -1);
+}
+
+PixelImage Win32SaverView::programPicture(const PictureAsset& asset) { return readProgramPicture(asset); }
 
 void Win32SaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) {
   SetTimer(window_, tickTimer(kind), static_cast<UINT>(std::max<long long>(delay.count(), USER_TIMER_MINIMUM)),
            nullptr);
 }
+
+void Win32SaverView::cancelTick(DisplayKind kind) { KillTimer(window_, tickTimer(kind)); }
 
 void Win32SaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
   decodePictureAway(window_, kPictureLoaded, request, path, visible);
@@ -214,14 +257,7 @@ void Win32SaverView::requestPicture(int request, const std::string& path, PixelS
 
 void Win32SaverView::onPictureLoaded(LPARAM lParam) {
   const std::unique_ptr<LoadedPicture> loaded = takeLoadedPicture(lParam);
-  if (!session_->awaitsPicture(loaded->request)) return;
-  if (loaded->picture.empty()) {
-    session_->pictureLoaded(loaded->request, {std::nullopt, loaded->failure});
-    return;
-  }
-  const PixelSize size{loaded->picture.width, loaded->picture.height};
-  pictures_.setCustom(std::move(loaded->picture));
-  session_->pictureLoaded(loaded->request, {size, ""});
+  session_->pictureLoaded(loaded->request, {std::move(loaded->picture), loaded->failure});
 }
 
 void Win32SaverView::onTimer(UINT_PTR timer) {
@@ -278,10 +314,10 @@ LRESULT Win32SaverView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       onSetCursor();
       return TRUE;
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(window_, &paint);
-      displays_.paint(paint.hdc, paint.rcPaint);
-      EndPaint(window_, &paint);
+      PAINTSTRUCT painting;
+      BeginPaint(window_, &painting);
+      paint(painting.hdc, painting.rcPaint);
+      EndPaint(window_, &painting);
       return 0;
     }
     case WM_ERASEBKGND: return TRUE;  // painted whole
@@ -315,7 +351,7 @@ void Win32SaverView::onSetCursor() {
   POINT at{};
   GetCursorPos(&at);
   ScreenToClient(window_, &at);
-  SetCursor(host_ || displays_.at(at) ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);
+  SetCursor(host_ || session_->overShownDisplay({at.x, at.y}) ? LoadCursorW(nullptr, IDC_ARROW) : nullptr);
 }
 
 }  // namespace vorl

@@ -7,16 +7,16 @@
 #include <optional>
 
 #include "core/saver_session.h"
-#include "core/picture_store.h"
-#include "win32/program_pictures.h"
-#include "win32/shown_displays.h"
 
 namespace vorl {
 
 // Turns window messages into session calls and shows what the session asks for; it decides
 // nothing itself. One window lies over the whole desktop, so that saver coordinates are its
 // client coordinates and every monitor's input reaches one window: a press on one monitor and a
-// release on another are one click. It paints the displays itself (ShownDisplays).
+// release on another are one click. It paints the displays itself, from the session's pixels:
+// under Wine, moving a child window takes a round of window messages and server requests on
+// every step, at 100 steps a second some 6 % of a core against 1 % for copying the picture to
+// its new place (bench/README.md).
 class Win32SaverView final : public SaverView {
  public:
   Win32SaverView() = default;
@@ -38,13 +38,15 @@ class Win32SaverView final : public SaverView {
  private:
   // What the session asks, in the order a run asks it.
   void cover(const DesktopLayout& layout) override;
+  PixelImage programPicture(const PictureAsset& asset) override;
   void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
+  void cancelTick(DisplayKind kind) override;
   void requestPicture(int request, const std::string& path, PixelSize visible) override;
   void showDisplay(DisplayKind kind, const PixelRect& box) override;
-  void drawDisplay(DisplayKind kind, const PixelRect& area, const DrawList& list,
-                   std::optional<int> repeatKey) override;
-  void moveDisplay(DisplayKind kind, PixelPoint topLeft) override;
-  void hideDisplay(DisplayKind kind) override;
+  void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
+                   std::optional<int> frame) override;
+  void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) override;
+  void hideDisplay(DisplayKind kind, const PixelRect& box) override;
 
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,7 +55,10 @@ class Win32SaverView final : public SaverView {
   void readScreens();
   void takeForeground();
   void followHost();
-  void repaint(const RECT& part);
+  // Paints the part of the window at once: black where no display lies, the displays over it
+  // from the back to the front.
+  void repaint(const PixelRect& part);
+  void paint(HDC dc, const RECT& part) const;
   void onTimer(UINT_PTR timer);
   void onPictureLoaded(LPARAM lParam);
   void onSetCursor();
@@ -65,8 +70,6 @@ class Win32SaverView final : public SaverView {
   bool shown_ = false;
   bool withdrawn_ = false;
   bool motionRunning_ = false;
-  ShownDisplays displays_;
-  PictureStore pictures_{readProgramPicture};
 };
 
 }  // namespace vorl

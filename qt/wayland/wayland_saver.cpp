@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "core/end_program.h"
-#include "core/random_source.h"
-#include "core/saver_session.h"
+#include "core/saver_run.h"
 #include "core/settings_file.h"
 #include "core/settings_path.h"
-#include "core/time_of_day.h"
 #include "qt/common/lock_watch.h"
 #include "qt/common/server_release.h"
 #include "qt/wayland/wayland_saver_view.h"
@@ -46,18 +44,17 @@ bool runWaylandSaver(int& argc, char** argv, std::string& failure) {
       std::_Exit(1);
     });
     if (!view) return false;
-    const SystemClock clock;
     SettingsFile settings(settingsPath());
-    UniformRandom random(secondsSinceMidnight(clock.now()));
-    SaverSession session(*view, settings, clock, random,
-                         RunEnd{[&view] {
-                                  releaseServer(view->connectionSocket());
-                                  endProgram();
-                                },
-                                [&](const std::string& message) {
-                                  failed = message;
-                                  QCoreApplication::exit(1);
-                                }});
+    SaverRun saver(*view, settings,
+                   {[&view] {
+                      releaseServer(view->connectionSocket());
+                      endProgram();
+                    },
+                    [&](const std::string& message) {
+                      failed = message;
+                      QCoreApplication::exit(1);
+                    }});
+    SaverSession& session = saver.session;
     view->attach(session);
     // The desktop's lock comes first: when it comes during the run, the run ends quietly.
     LockWatch locks;
