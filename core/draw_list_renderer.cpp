@@ -70,7 +70,7 @@ Distance normalised(double signedDistance, double nx, double ny) {
 std::uint32_t blended(std::uint32_t under, std::uint32_t over, double coverage) {
   if (coverage <= 0) return under;
   if (coverage >= 1) return over;
-  std::uint32_t out = 0;
+  std::uint32_t out = kOpaque;
   for (int shift = 0; shift <= 16; shift += 8) {
     const double u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
     out |= static_cast<std::uint32_t>(std::lround(u + (o - u) * coverage)) << shift;

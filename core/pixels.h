@@ -1,5 +1,6 @@
-// Pictures as 32-bit pixels in memory, rows from the top, each pixel 0x00RRGGBB: what a Windows DIB, an X server's
-// 24-bit visual and a Wayland XRGB8888 buffer all hold, so that every front end shows them without conversion.
+// Pictures as 32-bit pixels in memory, rows from the top, each pixel 0xFFRRGGBB: what a Windows DIB, an X server's
+// 24-bit visual, a Wayland XRGB8888 buffer and the toolkit's RGB32 image all hold, so that every front end shows them
+// without conversion. Every pixel is opaque: its top byte is 0xFF, which those formats ignore or take as opaque.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include "core/palette.h"
 
 namespace vorl {
+
+inline constexpr std::uint32_t kOpaque = 0xFF000000;
 
 // The place of a pixel in rows of the width.
 inline std::size_t index(int x, int y, int width) {
@@ -28,14 +31,17 @@ struct PixelImage {
   std::vector<std::uint32_t> pixels;
   // Black, of the size.
   static PixelImage black(int width, int height) {
-    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kOpaque)};
   }
   bool empty() const { return pixels.empty(); }
   Pixels view() { return {pixels.data(), width, height}; }
   std::uint32_t at(int x, int y) const { return pixels[index(x, y, width)]; }
 };
 
-inline std::uint32_t pixelOf(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+inline std::uint32_t pixelOf(Rgb c) { return kOpaque | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+// The colour 0xRRGGBB as an opaque pixel, whatever its top byte held.
+inline std::uint32_t opaque(std::uint32_t colour) { return kOpaque | (colour & 0x00FFFFFF); }
 inline Rgb rgbOf(std::uint32_t pixel) {
   return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
           static_cast<std::uint8_t>(pixel)};

@@ -85,7 +85,7 @@ PixelImage decode(const std::string& bytes, const std::string& path, PixelSize v
   check(converter->CopyPixels(&part, static_cast<UINT>(keptWidth) * 4, static_cast<UINT>(picture.pixels.size()) * 4,
                               reinterpret_cast<BYTE*>(picture.pixels.data())),
         path, "the picture's data is damaged or cut short");
-  for (std::uint32_t& pixel : picture.pixels) pixel &= 0x00FFFFFF;
+  for (std::uint32_t& pixel : picture.pixels) pixel = opaque(pixel);
   return picture;
 }
 

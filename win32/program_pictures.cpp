@@ -32,7 +32,7 @@ PixelImage loadResource(const char* name) {
   DeleteObject(bitmap);
   if (rows != size.bmHeight) throw Failure(std::string("cannot read the program's picture ") + name);
   // The fourth byte is the system's; each pixel keeps only its colour.
-  for (std::uint32_t& pixel : image.pixels) pixel &= 0x00FFFFFF;
+  for (std::uint32_t& pixel : image.pixels) pixel = opaque(pixel);
   return image;
 }
 

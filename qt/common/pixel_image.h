@@ -7,8 +7,8 @@
 
 namespace vorl {
 
-// The pixels as an image of the toolkit's 32-bit format, without a copy: valid while they are.
-// Their fourth byte is 0, which the format ignores.
+// The pixels as an image of the toolkit's 32-bit opaque format, without a copy: valid while they
+// are.
 inline QImage imageOf(const PixelImage& picture) {
   return QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
                 static_cast<qsizetype>(picture.width) * 4, QImage::Format_RGB32);

@@ -68,7 +68,7 @@ class FakeSaverView final : public SaverView {
   PixelImage programPicture(const PictureAsset& asset) override {
     PixelImage picture = PixelImage::black(asset.size.width, asset.size.height);
     const auto grey = static_cast<std::uint32_t>(0x20 + 0x10 * static_cast<int>(asset.picture));
-    std::fill(picture.pixels.begin(), picture.pixels.end(), grey * 0x010101u);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), opaque(grey * 0x010101u));
     return picture;
   }
 

@@ -140,23 +140,24 @@ TEST_F(SessionTest, UnwritableFolderEndsWithTheFailureAndShowsNothing) {
 }
 
 TEST_F(SessionTest, TheBoxIsShownBlackWhileItsPictureLoadsThenThePictureAtItsTopLeft) {
+  constexpr std::uint32_t kBlackPixel = 0xFF000000, kPicturePixel = 0xFF123456;
   startWith(SettingsBytes("4", "me.bmp"));
   ASSERT_EQ(view.loads.size(), 1u);
   EXPECT_EQ(view.loads[0].visible, (PixelSize{378, 215})) << "only the part the box shows is decoded";
   ASSERT_TRUE(view.shown.count(kCustom));
   const PixelImage& black = view.shown[kCustom].lastPicture;
   ASSERT_EQ(black.width, 378);
-  EXPECT_EQ(std::count(black.pixels.begin(), black.pixels.end(), 0u), 378 * 215) << "black until the picture is there";
+  EXPECT_EQ(std::count(black.pixels.begin(), black.pixels.end(), kBlackPixel), 378 * 215) << "black until the picture is there";
   EXPECT_EQ(view.ticks[kCustom], kPictureLoadDeadline);
   PixelImage picture = PixelImage::black(10, 20);
-  std::fill(picture.pixels.begin(), picture.pixels.end(), 0x123456u);
+  std::fill(picture.pixels.begin(), picture.pixels.end(), kPicturePixel);
   session.pictureLoaded(view.loads[0].request, {picture, ""});
   const PixelImage& shown = view.shown[kCustom].lastPicture;
-  EXPECT_EQ(shown.at(0, 0), 0x123456u);
-  EXPECT_EQ(shown.at(9, 19), 0x123456u);
-  EXPECT_EQ(shown.at(10, 0), 0u) << "a smaller picture leaves the rest of the box black";
-  EXPECT_EQ(shown.at(0, 20), 0u);
-  EXPECT_EQ(std::count(shown.pixels.begin(), shown.pixels.end(), 0x123456u), 10 * 20);
+  EXPECT_EQ(shown.at(0, 0), kPicturePixel);
+  EXPECT_EQ(shown.at(9, 19), kPicturePixel);
+  EXPECT_EQ(shown.at(10, 0), kBlackPixel) << "a smaller picture leaves the rest of the box black";
+  EXPECT_EQ(shown.at(0, 20), kBlackPixel);
+  EXPECT_EQ(std::count(shown.pixels.begin(), shown.pixels.end(), kPicturePixel), 10 * 20);
 }
 
 TEST_F(SessionTest, APictureNotLoadedByTheDeadlineBringsTheClockLeavesTheSettingsAndALateAnswerIsIgnored) {
