@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/clock_hands.h"
+#include "core/displays/custom_picture.h"
 #include "core/keyboard.h"
 #include "core/saver_start.h"
 
@@ -86,18 +88,18 @@ void SaverSession::fail(const std::string& why) {
 
 void SaverSession::showChoice(const SaverChoice& choice, bool trapped) {
   if (!choice.display) return;  // a mode of no display: the screen stays black
-  show(choice.display->kind);
+  show(choice.display);
   // The empty path is the empty picture: the box stays black and nothing fails.
   if (!drawsCustomPicture(*choice.display) || choice.picturePath.empty()) return;
   picturePath_ = choice.picturePath;
   picturePending_ = true;
   pictureTrapped_ = trapped;
-  view_.loadPicture(++pictureRequest_, picturePath_, displaySize(choice.display->kind));
-  view_.scheduleTick(choice.display->kind, kPictureLoadDeadline);
+  view_.loadPicture(++pictureRequest_, picturePath_, displaySize(choice.display));
+  view_.scheduleTick(choice.display, kPictureLoadDeadline);
 }
 
 void SaverSession::show(DisplayKind kind) {
-  running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt}));
+  running_.push_back(std::make_unique<Running>(Running{kind, kind->make(), std::nullopt}));
   Running& running = *running_.back();
   // One reading for the first frame and the next tick, so that the tick comes with the next second.
   const TimeOfDay now = clock_.now();
@@ -129,7 +131,7 @@ void SaverSession::drawWhole(Running& running) {
 }
 
 void SaverSession::schedule(Running& running, const TimeOfDay& now) {
-  switch (displayRow(running.kind).tick) {
+  switch (running.kind->tick) {
     case TickKind::Still: return;
     case TickKind::EachSecond: view_.scheduleTick(running.kind, untilClockTick(now)); return;
     case TickKind::Every100Ms: view_.scheduleTick(running.kind, kHundredMs); return;
@@ -139,7 +141,7 @@ void SaverSession::schedule(Running& running, const TimeOfDay& now) {
 PixelPoint SaverSession::displayPosition(DisplayKind kind) const {
   // Before the first step of the motion a display lies at its design place; from then on every
   // display lies at the motion's one position. Both are on the primary screen.
-  const TwipsRect& design = displayRow(kind).box;
+  const TwipsRect& design = kind->box;
   const double left = moved_ ? motion_.left : design.left;
   const double top = moved_ ? motion_.top : design.top;
   const PixelRect& drift = layout_->drift;
@@ -193,7 +195,7 @@ void SaverSession::stepMotion() {
   const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
   const double width = layout_ ? pixelsToTwips(layout_->drift.width / ratio_) : 0;
   int displayWidth = 0;
-  for (const auto& running : running_) displayWidth = std::max(displayWidth, displayRow(running->kind).box.width);
+  for (const auto& running : running_) displayWidth = std::max(displayWidth, running->kind->box.width);
   vorl::motionTick(motion_, static_cast<float>(height), static_cast<float>(width), static_cast<float>(displayWidth),
                    random_);
   moved_ = true;
@@ -209,7 +211,7 @@ void SaverSession::displayTick(DisplayKind kind) {
 void SaverSession::tickDisplay(DisplayKind kind) {
   Running* running = find(kind);
   if (!running) return;
-  if (drawsCustomPicture(displayRow(kind)) && picturePending_) {
+  if (drawsCustomPicture(*kind) && picturePending_) {
     pictureLate();
     return;
   }
@@ -234,7 +236,7 @@ void SaverSession::takePicture(int request, const PictureLoad& result) {
     return;
   }
   for (const auto& running : running_) {
-    if (!drawsCustomPicture(displayRow(running->kind))) continue;
+    if (!drawsCustomPicture(*running->kind)) continue;
     static_cast<CustomPicture&>(*running->display).setPicture(*result.size);
     if (running->at) drawWhole(*running);
   }
@@ -242,8 +244,8 @@ void SaverSession::takePicture(int request, const PictureLoad& result) {
 
 void SaverSession::removePictureBox() {
   picturePending_ = false;
-  for (const DisplayRow& row : kDisplayTable)
-    if (drawsCustomPicture(row)) remove(row.kind);
+  for (const DisplayKind kind : displays())
+    if (drawsCustomPicture(*kind)) remove(kind);
 }
 
 void SaverSession::failPicture(const std::string& why) {
@@ -260,8 +262,7 @@ void SaverSession::pictureLate() {
                           std::to_string(kPictureLoadDeadline.count() / 1000) + " seconds";
   removePictureBox();
   if (!pictureTrapped_) throw Failure(why);
-  const DisplayRow* fallback = displayForModeCode(kDefaultMode);
-  if (fallback) show(fallback->kind);
+  if (const DisplayKind fallback = displayForModeCode(kDefaultMode)) show(fallback);
 }
 
 bool SaverSession::overShownDisplay(PixelPoint at) const {

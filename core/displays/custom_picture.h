@@ -1,10 +1,10 @@
 // The custom picture: a picture file of the user's choice, still, at its natural size, cut to its box.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "core/display.h"
+#include "core/display_row.h"
 
 namespace vorl {
 
@@ -22,6 +22,6 @@ class CustomPicture final : public Display {
   PixelSize picture_;
 };
 
-std::unique_ptr<Display> makeCustomPicture();
+extern const DisplayRow kCustomPictureRow;
 
 }  // namespace vorl

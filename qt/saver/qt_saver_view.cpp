@@ -124,7 +124,7 @@ void QtSaverView::placeSurface(DisplayKind kind, Shown& shown) {
   const PixelRect origin = window ? window->inSaver() : PixelRect{};
   const PixelPoint at = relativeTo({shown.box.left, shown.box.top}, origin);
   const QImage before = shown.surface ? shown.surface->picture() : QImage();
-  shown.surface = std::make_unique<DisplaySurface>(parent, displayRow(kind).name,
+  shown.surface = std::make_unique<DisplaySurface>(parent, kind->name,
                                                    PixelRect{at.x, at.y, shown.box.width, shown.box.height},
                                                    session_->ratio(), pictures_);
   shown.window = window;

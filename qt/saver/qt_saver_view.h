@@ -72,7 +72,7 @@ class QtSaverView final : public QObject, public SaverView {
   SaverSession* session_ = nullptr;
   std::vector<std::unique_ptr<CoverWindow>> windows_;
   std::optional<DesktopLayout> layout_;
-  std::map<DisplayKind, std::unique_ptr<Shown>> shown_;
+  std::map<DisplayKind, std::unique_ptr<Shown>, InTableOrder> shown_;
   PictureStore pictures_;
   DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
   CustomPictureLoader loader_{this, pictures_};

@@ -1,5 +1,9 @@
 // The saver run as the session decides it: what the settings start, the picture load and its
 // fallback, where the displays lie on the screens, their ticks, and the input that ends the run.
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "core/saver_session.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +27,10 @@ using testing::Record;
 using testing::SettingsBytes;
 using testing::WriteBytes;
 
-constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
-constexpr DisplayKind kLips = DisplayKind::LipsClock;
-constexpr DisplayKind kLogo = DisplayKind::Logo;
-constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
+constexpr DisplayKind kAnalog = &kAnalogClockRow;
+constexpr DisplayKind kLips = &kLipsClockRow;
+constexpr DisplayKind kLogo = &kLogoRow;
+constexpr DisplayKind kCustom = &kCustomPictureRow;
 
 const Bytes kDefaults = SettingsBytes("1", "Myfile.bmp");
 
@@ -398,7 +402,7 @@ TEST_P(SessionClockStartTest, TheFirstFrameShowsTheHandsAndTheNextSecondRedrawsT
   const auto& [mode, start] = GetParam();
   clock.time = start;
   startWith(SettingsBytes(mode, ""));
-  const DisplayKind kind = mode == std::string("1") ? kAnalog : DisplayKind::LipsClock;
+  const DisplayKind kind = mode == std::string("1") ? kAnalog : &kLipsClockRow;
   ASSERT_EQ(view.shown[kind].drawings, 1);
   const auto lines = [&] {
     int count = 0;

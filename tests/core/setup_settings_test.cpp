@@ -1,6 +1,10 @@
 // The setup dialog's settings logic: which option a stored code selects, and a save that is
 // either whole or refused before anything is written.
 #include "core/setup_settings.h"
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +32,10 @@ struct CodeCase {
   DisplayKind option;
 };
 
-constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
-constexpr DisplayKind kLips = DisplayKind::LipsClock;
-constexpr DisplayKind kLogo = DisplayKind::Logo;
-constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
+constexpr DisplayKind kAnalog = &kAnalogClockRow;
+constexpr DisplayKind kLips = &kLipsClockRow;
+constexpr DisplayKind kLogo = &kLogoRow;
+constexpr DisplayKind kCustom = &kCustomPictureRow;
 
 class SetupModeCodeTest : public SetupSettingsTest, public ::testing::WithParamInterface<CodeCase> {};
 

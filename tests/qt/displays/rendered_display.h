@@ -8,7 +8,7 @@
 
 #include "core/clock_hands.h"
 #include "core/display.h"
-#include "core/display_table.h"
+#include "core/display_row.h"
 #include "qt/common/draw_list_painter.h"
 #include "qt/common/picture_store.h"
 
