@@ -35,11 +35,11 @@ std::vector<SetupControl> designedControls() {
   std::vector<SetupControl> controls(kSetupOwnControls.begin(), kSetupOwnControls.end());
   for (const DisplayKind kind : displays()) {
     const SetupOption& option = kind->option;
-    controls.push_back({SetupControlKind::Option, kind, option.name, option.caption, option.box,
-                        kSetupOptionFontPoints, option.tab, option.stack});
+    controls.push_back({SetupControlKind::Option, kind, option.name, option.caption, option.box, kSetupOptionFontPoints,
+                        option.tab, option.stack});
     if (const std::optional<SetupPreview>& preview = kind->preview)
-      controls.push_back({SetupControlKind::Preview, kind, preview->name, nullptr, preview->box,
-                          kSetupOptionFontPoints, std::nullopt, preview->stack});
+      controls.push_back({SetupControlKind::Preview, kind, preview->name, nullptr, preview->box, kSetupOptionFontPoints,
+                          std::nullopt, preview->stack});
   }
   std::stable_sort(controls.begin(), controls.end(),
                    [](const SetupControl& a, const SetupControl& b) { return a.stack < b.stack; });

@@ -1,15 +1,15 @@
 // The saver run as the session decides it: what the settings start, the picture load and its
 // fallback, where the displays lie on the screens, their ticks, and the input that ends the run.
-#include "core/displays/analog_clock.h"
-#include "core/displays/custom_picture.h"
-#include "core/displays/lips_clock.h"
-#include "core/displays/logo.h"
 #include "core/saver_session.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "tests/core/fake_saver_view.h"
 #include "tests/core/fixed_clock.h"
 #include "tests/core/scripted_random.h"

@@ -1,14 +1,15 @@
 // The setup dialog's layout: which control lies in front, the tab order, where the dialog opens.
 #include "core/setup_layout.h"
-#include "core/displays/analog_clock.h"
-#include "core/displays/lips_clock.h"
-#include "core/displays/logo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+
+#include "core/displays/analog_clock.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 
 namespace vorl {
 namespace {

@@ -1,13 +1,13 @@
 // The setup dialog's settings logic: which option a stored code selects, and a save that is
 // either whole or refused before anything is written.
 #include "core/setup_settings.h"
+
+#include <gtest/gtest.h>
+
 #include "core/displays/analog_clock.h"
 #include "core/displays/custom_picture.h"
 #include "core/displays/lips_clock.h"
 #include "core/displays/logo.h"
-
-#include <gtest/gtest.h>
-
 #include "tests/core/settings_bytes.h"
 
 namespace vorl {

@@ -191,9 +191,7 @@ TEST_F(FileSizeLimit, ARecordThatCannotBeRewrittenWholeStaysAsItWas) {
   SettingsFile settings(path);
   ASSERT_NE(RunFailure(settings), "");
   EXPECT_EQ(ReadBytes(path), SettingsBytes("1", "missing.bmp"));
-  const auto save = FailureOf([&] {
-    (void)saveSetupChoice(settings, SetupChoice{&kLipsClockRow, "lips.bmp"});
-  });
+  const auto save = FailureOf([&] { (void)saveSetupChoice(settings, SetupChoice{&kLipsClockRow, "lips.bmp"}); });
   ASSERT_TRUE(save);
   EXPECT_EQ(ReadBytes(path), SettingsBytes("2", "missing.bmp"));
 }
