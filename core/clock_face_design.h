@@ -9,7 +9,7 @@
 namespace vorl {
 
 // The dial within the face, in twips; the face's own box is the clock's place in the saver window
-// (core/display_table.h).
+// (its row, in core/displays/analog_clock.cpp).
 inline constexpr TwipsRect kDialTwips{585, 480, 1455, 1395};
 
 // The dial's user coordinates run from (-1.5, -1.5) to (1.5, 1.5).

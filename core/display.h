@@ -11,8 +11,8 @@ namespace vorl {
 
 // A display owns its state, pictures and style. tick(now) advances it and returns at once; draw
 // says what it shows, whole, so that a front end can render it at any scale and any time. Its
-// size is its box in the saver window's design; when it ticks comes from its row in the table of
-// displays.
+// size is its box in the saver window's design; that box and when it ticks are in its row
+// (core/display_row.h), which it defines beside it.
 class Display {
  public:
   virtual ~Display() = default;

@@ -1,29 +1,43 @@
 #include "core/display_table.h"
 
 #include <algorithm>
+#include <array>
+
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 
 namespace vorl {
+namespace {
 
-const DisplayRow& displayRow(DisplayKind kind) {
-  return *std::find_if(kDisplayTable.begin(), kDisplayTable.end(),
-                       [kind](const DisplayRow& row) { return row.kind == kind; });
+constexpr std::array kDisplays{
+    &kAnalogClockRow,    // "1"
+    &kLipsClockRow,      // "2"
+    &kLogoRow,           // "3"
+    &kCustomPictureRow,  // "4"
+};
+
+}  // namespace
+
+std::span<const DisplayKind> displays() { return kDisplays; }
+
+std::size_t displayIndex(DisplayKind kind) {
+  return static_cast<std::size_t>(std::find(kDisplays.begin(), kDisplays.end(), kind) - kDisplays.begin());
 }
 
-PixelSize displaySize(DisplayKind kind) {
-  const TwipsRect& box = displayRow(kind).box;
-  return {twipsToPixels(box.width), twipsToPixels(box.height)};
-}
+DisplayKind displayAt(std::size_t index) { return index < kDisplays.size() ? kDisplays[index] : nullptr; }
 
-const DisplayRow* displayForModeCode(std::string_view code) {
-  for (const DisplayRow& row : kDisplayTable)
-    if (code == row.modeCode) return &row;
+DisplayKind displayForModeCode(std::string_view code) {
+  for (const DisplayKind kind : kDisplays)
+    if (code == kind->modeCode) return kind;
   return nullptr;
 }
 
-std::optional<DisplayKind> focusedDisplay(std::span<const DisplayKind> shown) {
-  std::optional<DisplayKind> focused;
+DisplayKind focusedDisplay(std::span<const DisplayKind> shown) {
+  DisplayKind focused = nullptr;
   for (const DisplayKind kind : shown)
-    if (!focused || displayRow(kind).focusPlace < displayRow(*focused).focusPlace) focused = kind;
+    if (!focused || kind->focusPlace < focused->focusPlace) focused = kind;
   return focused;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/clock_hands.h"
 #include "core/display_frames.h"
 #include "core/keyboard.h"
 #include "core/saver_start.h"
@@ -93,18 +94,18 @@ void SaverSession::fail(const std::string& why) {
 
 void SaverSession::showChoice(const SaverChoice& choice, bool trapped) {
   if (!choice.display) return;  // a mode of no display: the screen stays black
-  show(choice.display->kind);
+  show(choice.display);
   // The empty path is the empty picture: the box stays black and nothing fails.
   if (!drawsCustomPicture(*choice.display) || choice.picturePath.empty()) return;
   picturePath_ = choice.picturePath;
   picturePending_ = true;
   pictureTrapped_ = trapped;
-  view_.requestPicture(++pictureRequest_, picturePath_, displaySize(choice.display->kind));
-  view_.scheduleTick(choice.display->kind, kPictureLoadDeadline);
+  view_.requestPicture(++pictureRequest_, picturePath_, displaySize(choice.display));
+  view_.scheduleTick(choice.display, kPictureLoadDeadline);
 }
 
 void SaverSession::show(DisplayKind kind) {
-  running_.push_back(std::make_unique<Running>(Running{kind, displayRow(kind).make(), std::nullopt, std::nullopt}));
+  running_.push_back(std::make_unique<Running>(Running{kind, kind->make(), std::nullopt, std::nullopt}));
   Running& running = *running_.back();
   // One reading for the first frame and the next tick, so that the tick comes with the next second.
   const TimeOfDay now = clock_.now();
@@ -152,7 +153,7 @@ void SaverSession::redraw(Running& running, const PixelRect& area) {
 }
 
 void SaverSession::schedule(Running& running, const TimeOfDay& now) {
-  switch (displayRow(running.kind).tick) {
+  switch (running.kind->tick) {
     case TickKind::Still: return;
     case TickKind::EachSecond: view_.scheduleTick(running.kind, untilClockTick(now)); return;
     case TickKind::Every100Ms: view_.scheduleTick(running.kind, kHundredMs); return;
@@ -162,7 +163,7 @@ void SaverSession::schedule(Running& running, const TimeOfDay& now) {
 PixelPoint SaverSession::displayPosition(DisplayKind kind) const {
   // Before the first step of the motion a display lies at its design place; from then on every
   // display lies at the motion's one position. Both are on the primary screen.
-  const TwipsRect& design = displayRow(kind).box;
+  const TwipsRect& design = kind->box;
   const double left = moved_ ? motion_.left : design.left;
   const double top = moved_ ? motion_.top : design.top;
   const PixelRect& drift = layout_->drift;
@@ -218,7 +219,7 @@ void SaverSession::stepMotion() {
   const double height = layout_ ? pixelsToTwips(layout_->drift.height / ratio_) : 0;
   const double width = layout_ ? pixelsToTwips(layout_->drift.width / ratio_) : 0;
   int displayWidth = 0;
-  for (const auto& running : running_) displayWidth = std::max(displayWidth, displayRow(running->kind).box.width);
+  for (const auto& running : running_) displayWidth = std::max(displayWidth, running->kind->box.width);
   vorl::motionTick(motion_, static_cast<float>(height), static_cast<float>(width), static_cast<float>(displayWidth),
                    random_);
   moved_ = true;
@@ -234,7 +235,7 @@ void SaverSession::displayTick(DisplayKind kind) {
 void SaverSession::tickDisplay(DisplayKind kind) {
   Running* running = find(kind);
   if (!running) return;
-  if (drawsCustomPicture(displayRow(kind)) && picturePending_) {
+  if (drawsCustomPicture(*kind) && picturePending_) {
     pictureLate();
     return;
   }
@@ -257,13 +258,13 @@ void SaverSession::takePicture(int request, PictureLoad result) {
   }
   pictures_.setCustom(std::move(result.picture));
   for (const auto& running : running_)
-    if (drawsCustomPicture(displayRow(running->kind)) && running->at) drawWhole(*running);
+    if (drawsCustomPicture(*running->kind) && running->at) drawWhole(*running);
 }
 
 void SaverSession::removePictureBox() {
   picturePending_ = false;
-  for (const DisplayRow& row : kDisplayTable)
-    if (drawsCustomPicture(row)) remove(row.kind);
+  for (const DisplayKind kind : displays())
+    if (drawsCustomPicture(*kind)) remove(kind);
 }
 
 void SaverSession::failPicture(const std::string& why) {
@@ -280,8 +281,7 @@ void SaverSession::pictureLate() {
                           std::to_string(kPictureLoadDeadline.count() / 1000) + " seconds";
   removePictureBox();
   if (!pictureTrapped_) throw Failure(why);
-  const DisplayRow* fallback = displayForModeCode(kDefaultMode);
-  if (fallback) show(fallback->kind);
+  if (const DisplayKind fallback = displayForModeCode(kDefaultMode)) show(fallback);
 }
 
 bool SaverSession::overShownDisplay(PixelPoint at) const {

@@ -10,8 +10,8 @@ namespace vorl {
 
 // What the settings ask a saver run to show.
 struct SaverChoice {
-  const DisplayRow* display = nullptr;  // nothing for a mode code of no display
-  std::string picturePath;              // the custom picture's path, trailing blanks removed
+  DisplayKind display = nullptr;  // nothing for a mode code of no display
+  std::string picturePath;        // the custom picture's path, trailing blanks removed
 };
 
 // One pass over the file: checkExists, open, readRecord of the picture record and of the mode

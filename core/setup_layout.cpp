@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/display_table.h"
+
 namespace vorl {
 namespace {
 
@@ -29,21 +31,39 @@ int keptInside(int edge, int outerSize, int areaStart, int areaSize) {
   return std::max(std::min(edge, areaStart + areaSize - outerSize), areaStart);
 }
 
+std::vector<SetupControl> designedControls() {
+  std::vector<SetupControl> controls(kSetupOwnControls.begin(), kSetupOwnControls.end());
+  for (const DisplayKind kind : displays()) {
+    const SetupOption& option = kind->option;
+    controls.push_back({SetupControlKind::Option, kind, option.name, option.caption, option.box, kSetupOptionFontPoints,
+                        option.tab, option.stack});
+    if (const std::optional<SetupPreview>& preview = kind->preview)
+      controls.push_back({SetupControlKind::Preview, kind, preview->name, nullptr, preview->box, kSetupOptionFontPoints,
+                          std::nullopt, preview->stack});
+  }
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const SetupControl& a, const SetupControl& b) { return a.stack < b.stack; });
+  return controls;
+}
+
 }  // namespace
 
-const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKind> display) {
-  return *std::find_if(kSetupControls.begin(), kSetupControls.end(),
+std::span<const SetupControl> setupControls() {
+  static const std::vector<SetupControl> controls = designedControls();
+  return controls;
+}
+
+const SetupControl& setupControl(SetupControlKind kind, DisplayKind display) {
+  const std::span<const SetupControl> controls = setupControls();
+  return *std::find_if(controls.begin(), controls.end(),
                        [&](const SetupControl& c) { return c.kind == kind && c.display == display; });
 }
 
-const char* setupCaption(const SetupControl& control) {
-  if (control.kind == SetupControlKind::Option) return displayRow(*control.display).option;
-  return control.caption ? control.caption : "";
-}
+const char* setupCaption(const SetupControl& control) { return control.caption ? control.caption : ""; }
 
 std::vector<const SetupControl*> setupTabOrder(SetupPlatform platform) {
   std::vector<const SetupControl*> order;
-  for (const SetupControl& control : kSetupControls)
+  for (const SetupControl& control : setupControls())
     if (control.tab && shownOn(platform, control)) order.push_back(&control);
   std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return *a->tab < *b->tab; });
   return order;
@@ -51,11 +71,12 @@ std::vector<const SetupControl*> setupTabOrder(SetupPlatform platform) {
 
 std::vector<const SetupControl*> setupSiblingOrder(SetupPlatform platform) {
   // Each time, the first control in stacking order that nothing left must precede.
-  const std::size_t n = kSetupControls.size();
+  const std::span<const SetupControl> controls = setupControls();
+  const std::size_t n = controls.size();
   std::vector<bool> placed(n, false);
   std::size_t shown = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    placed[i] = !shownOn(platform, kSetupControls[i]);
+    placed[i] = !shownOn(platform, controls[i]);
     if (!placed[i]) ++shown;
   }
   std::vector<const SetupControl*> order;
@@ -65,12 +86,12 @@ std::vector<const SetupControl*> setupSiblingOrder(SetupPlatform platform) {
       if (placed[i]) continue;
       bool free = true;
       for (std::size_t j = 0; j < n && free; ++j)
-        if (!placed[j] && j != i && mustPrecede(kSetupControls[j], kSetupControls[i], j, i)) free = false;
+        if (!placed[j] && j != i && mustPrecede(controls[j], controls[i], j, i)) free = false;
       if (free) next = i;
     }
     if (next == n) break;  // the two orders contradict each other: cannot happen with the design
     placed[next] = true;
-    order.push_back(&kSetupControls[next]);
+    order.push_back(&controls[next]);
   }
   return order;
 }
@@ -99,9 +120,7 @@ PixelPoint setupDialogPlace(const PixelRect& screen, const PixelRect& workArea, 
 }
 
 void drawSetupPreview(DrawList& out, const SetupControl& preview, double ratio) {
-  const DisplayRow& row = displayRow(*preview.display);
-  if (row.drawPreview)
-    row.drawPreview(out, {twipsToPixels(preview.box.width), twipsToPixels(preview.box.height)}, ratio);
+  if (preview.kind == SetupControlKind::Preview) preview.display->preview->draw(out, boxSize(preview.box), ratio);
 }
 
 int setupFontPixels(double points, double ratio) {

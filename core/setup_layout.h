@@ -4,9 +4,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "core/display_table.h"
+#include "core/display_row.h"
 #include "core/drawing.h"
 #include "core/twips.h"
 
@@ -37,53 +38,47 @@ enum class SetupPlatform { Linux, Windows };
 
 struct SetupControl {
   SetupControlKind kind;
-  std::optional<DisplayKind> display;  // of an option or a preview
-  const char* name;                    // what the front ends call it
-  const char* caption;                 // nothing for an option (the display's) and a preview
+  DisplayKind display;  // of an option or a preview; nothing for the others
+  const char* name;     // what the front ends call it
+  const char* caption;  // nothing for a preview
   TwipsRect box;
   double fontPoints;       // Arial, bold
   std::optional<int> tab;  // its place in the tab order; nothing for a control that takes no focus
+  int stack;               // its place in the stacking order: see kSetupOwnControls
 };
 
-// In stacking order, topmost first: where two controls overlap, the earlier lies in front. Only
-// two pairs do: the path box over the right end of its label, the clock face over the left part
-// of the lips.
-inline constexpr std::array<SetupControl, 14> kSetupControls{{
-    {SetupControlKind::Option, DisplayKind::CustomPicture, "customOption", nullptr, {300, 6135, 2025, 255}, 9, 20},
-    {SetupControlKind::PathBox, std::nullopt, "pathBox", "", {1455, 6555, 3630, 330}, 9, 19},
-    {SetupControlKind::Preview, DisplayKind::Logo, "logoPreview", nullptr, {255, 3060, 5535, 2700}, 9, std::nullopt},
-    {SetupControlKind::Option, DisplayKind::Logo, "logoOption", nullptr, {315, 5760, 1950, 255}, 9, 18},
-    {SetupControlKind::Option, DisplayKind::LipsClock, "lipsOption", nullptr, {2985, 2640, 1380, 255}, 9, 17},
-    {SetupControlKind::Option, DisplayKind::AnalogClock, "analogOption", nullptr, {255, 2655, 1575, 255}, 9, 16},
-    {SetupControlKind::Preview,
-     DisplayKind::AnalogClock,
-     "facePreview",
-     nullptr,
-     {-90, 15, 2610, 2490},
-     9,
-     std::nullopt},
-    {SetupControlKind::Preview,
-     DisplayKind::LipsClock,
-     "lipsPreview",
-     nullptr,
-     {1665, -405, 4680, 3015},
-     9,
-     std::nullopt},
-    {SetupControlKind::BrowseButton, std::nullopt, "browseButton", "...   ", {5190, 6660, 435, 225}, 9, 24},
-    {SetupControlKind::PathLabel, std::nullopt, "pathLabel", "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt},
-    {SetupControlKind::ExitButton, std::nullopt, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0},
+// The dialog's own controls, those of no display: the displays' options and previews come from
+// their rows (SetupOption, SetupPreview in core/display_row.h) and go between these.
+//
+// The stacking order, topmost first, is that of the stacking places: where two controls overlap,
+// the earlier lies in front. Only two pairs do: the path box (20) over the right end of its label
+// (100), the clock face's preview (70) over the left part of the lips' (80). The places run in
+// tens, so that a new control finds a free one wherever it goes.
+inline constexpr std::array<SetupControl, 7> kSetupOwnControls{{
+    {SetupControlKind::PathBox, nullptr, "pathBox", "", {1455, 6555, 3630, 330}, 9, 19, 20},
+    {SetupControlKind::BrowseButton, nullptr, "browseButton", "...   ", {5190, 6660, 435, 225}, 9, 24, 90},
+    {SetupControlKind::PathLabel, nullptr, "pathLabel", "Full File Path", {315, 6585, 1245, 300}, 9, std::nullopt, 100},
+    {SetupControlKind::ExitButton, nullptr, "exitButton", "Exit", {4605, 5940, 1035, 405}, 8.25, 0, 110},
     // The watcher's row, under the path's, inside the designed client area, after the others in
     // the tab order.
-    {SetupControlKind::WatchCheck, std::nullopt, "watchCheck", "Start after", {300, 7050, 1380, 300}, 9, 25},
-    {SetupControlKind::WatchMinutes, std::nullopt, "watchMinutes", "", {1710, 7035, 645, 330}, 9, 26},
+    {SetupControlKind::WatchCheck, nullptr, "watchCheck", "Start after", {300, 7050, 1380, 300}, 9, 25, 120},
+    {SetupControlKind::WatchMinutes, nullptr, "watchMinutes", "", {1710, 7035, 645, 330}, 9, 26, 130},
     {SetupControlKind::WatchLabel,
-     std::nullopt,
+     nullptr,
      "watchLabel",
      "minutes without input",
      {2445, 7080, 2820, 300},
      9,
-     std::nullopt},
+     std::nullopt,
+     140},
 }};
+
+// The font of the displays' options (and the previews', which show no text).
+inline constexpr double kSetupOptionFontPoints = 9;
+
+// Every control of the design, the displays' with the dialog's own, in stacking order, topmost
+// first.
+std::span<const SetupControl> setupControls();
 
 // The kinds of control only the Linux dialog has: the watcher's row.
 constexpr bool isLinuxOnly(SetupControlKind kind) {
@@ -97,9 +92,9 @@ constexpr bool shownOn(SetupPlatform platform, const SetupControl& control) {
 }
 
 // The one control of the kind (for an option or a preview, of the display).
-const SetupControl& setupControl(SetupControlKind kind, std::optional<DisplayKind> display = std::nullopt);
+const SetupControl& setupControl(SetupControlKind kind, DisplayKind display = nullptr);
 
-// The caption a control shows: an option's is its display's.
+// The caption a control shows.
 const char* setupCaption(const SetupControl& control);
 
 // The controls of the platform's dialog that take the focus, in tab order.

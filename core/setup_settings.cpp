@@ -64,7 +64,7 @@ SetupChoice loadSetupChoice(SettingsFile& settings) {
   const ClosedAtEnd closer(settings);
   settings.open();
   const std::string code = settings.readRecord(kModeRecord);
-  if (const DisplayRow* row = displayForModeCode(code)) choice.option = row->kind;
+  if (const DisplayKind kind = displayForModeCode(code)) choice.option = kind;
   choice.picturePath = settings.readRecord(kPictureRecord);
   settings.close();
   return choice;
@@ -89,7 +89,7 @@ std::optional<std::string> storageRefusal(std::string_view what, std::string_vie
 }
 
 std::optional<std::string> saveSetupChoice(SettingsFile& settings, const SetupChoice& choice) {
-  const std::string code = displayRow(choice.option).modeCode;
+  const std::string code = choice.option->modeCode;
   // Both texts are checked before the file is touched, so a save is either whole or not done.
   if (auto refusal = storageRefusal(kModeCodeName, code, settings.codec())) return refusal;
   if (auto refusal = storageRefusal(kPicturePathName, choice.picturePath, settings.codec())) return refusal;

@@ -10,18 +10,18 @@
 
 namespace vorl {
 
-// The option selected when the dialog is created: the first, "Analog Clock".
-inline constexpr DisplayKind kInitialOption = kDisplayTable.front().kind;
+// The option selected when the dialog is created: the first display's, "Analog Clock".
+inline DisplayKind initialOption() { return displays().front(); }
 
 // What the dialog shows and saves: the display of the selected option and the text of the path box.
 struct SetupChoice {
-  DisplayKind option = kInitialOption;
+  DisplayKind option = initialOption();
   std::string picturePath;  // UTF-8, exactly as typed or chosen
   friend bool operator==(const SetupChoice&, const SetupChoice&) = default;
 };
 
 // The load step: open, readRecord of kModeRecord and of kPictureRecord, close. A
-// mode code that names no option leaves kInitialOption. Settings failures are thrown.
+// mode code that names no option leaves initialOption(). Settings failures are thrown.
 SetupChoice loadSetupChoice(SettingsFile& settings);
 
 // Why the text cannot be stored in one record, naming it as `what`, or nothing when it can: a

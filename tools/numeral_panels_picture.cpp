@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/clock_face_design.h"
-#include "core/display_table.h"
+#include "core/displays/analog_clock.h"
 #include "qt/common/colours.h"
 #include "tools/font_family.h"
 
@@ -50,7 +50,7 @@ void PaintPanel(QPainter& painter, const NumeralPanel& panel) {
 
 IndexedImage MakeNumeralPanelsPicture() {
   // The panels drawn at their places on a face-sized picture.
-  const PixelSize face = displaySize(DisplayKind::AnalogClock);
+  const PixelSize face = displaySize(&kAnalogClockRow);
   QImage picture(face.width, face.height, QImage::Format_RGB32);
   picture.fill(Qt::black);
   {

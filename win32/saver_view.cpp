@@ -27,7 +27,7 @@ constexpr UINT kScreensCheckMs = 1000;
 constexpr UINT kPictureLoaded = WM_APP + 1;
 constexpr wchar_t kSaverClass[] = L"VorlSaverWindow";
 
-UINT_PTR tickTimer(DisplayKind kind) { return kFirstDisplayTimer + static_cast<UINT_PTR>(kind); }
+UINT_PTR tickTimer(DisplayKind kind) { return kFirstDisplayTimer + displayIndex(kind); }
 
 struct Monitors {
   std::vector<PixelRect> screens;
@@ -156,7 +156,7 @@ void Win32SaverView::withdraw() {
   if (!window_) return;
   KillTimer(window_, kMotionTimer);
   KillTimer(window_, kScreensTimer);
-  for (const DisplayRow& row : kDisplayTable) KillTimer(window_, tickTimer(row.kind));
+  for (const DisplayKind kind : displays()) KillTimer(window_, tickTimer(kind));
   dc_ = nullptr;  // goes with its window
   DestroyWindow(window_);
   window_ = nullptr;
@@ -270,7 +270,7 @@ void Win32SaverView::onTimer(UINT_PTR timer) {
   }
   if (timer != kMotionTimer) {
     KillTimer(window_, timer);  // each tick is asked for anew
-    session_->displayTick(static_cast<DisplayKind>(timer - kFirstDisplayTimer));
+    if (const DisplayKind kind = displayAt(timer - kFirstDisplayTimer)) session_->displayTick(kind);
     return;
   }
   if (host_) {

@@ -48,14 +48,15 @@ struct Setup {
 };
 
 int controlId(const SetupControl& control) {
-  return VORL_FIRST_SETUP_CONTROL + static_cast<int>(&control - kSetupControls.data());
+  return VORL_FIRST_SETUP_CONTROL + static_cast<int>(&control - setupControls().data());
 }
 
 HWND item(HWND dialog, const SetupControl& control) { return GetDlgItem(dialog, controlId(control)); }
 
 const SetupControl* controlOf(int id) {
   const int index = id - VORL_FIRST_SETUP_CONTROL;
-  return index >= 0 && index < static_cast<int>(kSetupControls.size()) ? &kSetupControls[index] : nullptr;
+  const std::span<const SetupControl> controls = setupControls();
+  return index >= 0 && index < static_cast<int>(controls.size()) ? &controls[static_cast<std::size_t>(index)] : nullptr;
 }
 
 struct WindowKind {
@@ -154,7 +155,7 @@ void layOut(HWND dialog, Setup& setup, UINT dpi, HMONITOR monitor) {
   SetWindowPos(dialog, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const auto& [points, font] : setup.fonts) DeleteObject(font);
   setup.fonts.clear();
-  for (const SetupControl& control : kSetupControls) {
+  for (const SetupControl& control : setupControls()) {
     if (!shownOn(SetupPlatform::Windows, control)) continue;
     const PixelRect box = twipsToPixels(control.box, setup.scale);
     const HWND window = item(dialog, control);
@@ -185,16 +186,16 @@ void place(HWND dialog, HMONITOR on) {
 }
 
 void select(HWND dialog, DisplayKind option) {
-  for (const DisplayRow& row : kDisplayTable)
-    SendMessageW(item(dialog, setupControl(SetupControlKind::Option, row.kind)), BM_SETCHECK,
-                 row.kind == option ? BST_CHECKED : BST_UNCHECKED, 0);
+  for (const DisplayKind kind : displays())
+    SendMessageW(item(dialog, setupControl(SetupControlKind::Option, kind)), BM_SETCHECK,
+                 kind == option ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 DisplayKind selected(HWND dialog) {
-  for (const DisplayRow& row : kDisplayTable)
-    if (SendMessageW(item(dialog, setupControl(SetupControlKind::Option, row.kind)), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      return row.kind;
-  return kInitialOption;
+  for (const DisplayKind kind : displays())
+    if (SendMessageW(item(dialog, setupControl(SetupControlKind::Option, kind)), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return kind;
+  return initialOption();
 }
 
 HWND pathBox(HWND dialog) { return item(dialog, setupControl(SetupControlKind::PathBox)); }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/clock_face_design.h"
-#include "core/display_table.h"
 
 namespace vorl {
 namespace {
+
+// The face's first place and its size in the saver window.
+constexpr TwipsRect kBox{-15, 15, 2610, 2475};
 
 // Minute and hour hand 2 pixels wide in dark grey and black, the second hand 1 pixel light red.
 constexpr ClockStyle kStyle{2, kDarkGrey, kBlack, 1, kLightRed};
@@ -42,12 +44,25 @@ void drawPanels(DrawList& out, FaceLayer layer, double ratio) {
   }
 }
 
+std::unique_ptr<Display> make() { return std::make_unique<AnalogClock>(); }
+
+// The face as the setup dialog previews it: black, the circles and all twelve panels, no dial
+// and no hands.
+void drawPreview(DrawList& out, PixelSize box, double ratio) {
+  drawOnBlack(out, box, ratio);
+  drawCircles(out, ratio);
+  drawPanels(out, FaceLayer::BelowDial, ratio);
+  drawPanels(out, FaceLayer::AboveDial, ratio);
+}
+
+constexpr Picture kPictures[] = {Picture::NumeralPanels};
+
 }  // namespace
 
 PixelRect AnalogClock::handsArea() const { return twipsToPixels(kDialTwips); }
 
 void AnalogClock::draw(DrawList& out, double ratio) const {
-  drawOnBlack(out, displaySize(DisplayKind::AnalogClock), ratio);
+  drawOnBlack(out, boxSize(kBox), ratio);
   drawCircles(out, ratio);
   drawPanels(out, FaceLayer::BelowDial, ratio);
   const RectF dial = scaled(twipsToPixels(kDialTwips), ratio);
@@ -61,13 +76,16 @@ void AnalogClock::draw(DrawList& out, double ratio) const {
   drawPanels(out, FaceLayer::AboveDial, ratio);
 }
 
-std::unique_ptr<Display> makeAnalogClock() { return std::make_unique<AnalogClock>(); }
-
-void drawClockFacePreview(DrawList& out, PixelSize box, double ratio) {
-  drawOnBlack(out, box, ratio);
-  drawCircles(out, ratio);
-  drawPanels(out, FaceLayer::BelowDial, ratio);
-  drawPanels(out, FaceLayer::AboveDial, ratio);
-}
+constexpr DisplayRow kAnalogClockRow{
+    .name = "analogClock",
+    .modeCode = "1",
+    .box = kBox,
+    .focusPlace = 1,  // after the lips clock; the face's numeral panels and dial, which take no keys, follow it
+    .tick = TickKind::EachSecond,
+    .pictures = kPictures,
+    .make = &make,
+    .option = {"analogOption", "Analog Clock", {255, 2655, 1575, 255}, 60, 16},
+    .preview = SetupPreview{"facePreview", {-90, 15, 2610, 2490}, 70, &drawPreview},
+};
 
 }  // namespace vorl

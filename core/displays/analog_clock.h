@@ -1,8 +1,7 @@
 // The analog clock: a round face with twelve numerals and a dial whose three hands follow the second.
 #pragma once
 
-#include <memory>
-
+#include "core/display_row.h"
 #include "core/displays/clock_display.h"
 
 namespace vorl {
@@ -16,10 +15,6 @@ class AnalogClock final : public ClockDisplay {
   PixelRect handsArea() const override;
 };
 
-std::unique_ptr<Display> makeAnalogClock();
-
-// The face as the setup dialog previews it, in a box of the logical size: black, the circles and
-// all twelve panels, no dial and no hands.
-void drawClockFacePreview(DrawList& out, PixelSize box, double ratio);
+extern const DisplayRow kAnalogClockRow;
 
 }  // namespace vorl

@@ -1,10 +1,10 @@
 // The custom picture: a picture file of the user's choice, still, at its natural size, cut to its box.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "core/display.h"
+#include "core/display_row.h"
 
 namespace vorl {
 
@@ -16,6 +16,6 @@ class CustomPicture final : public Display {
   void draw(DrawList& out, double ratio) const override;
 };
 
-std::unique_ptr<Display> makeCustomPicture();
+extern const DisplayRow kCustomPictureRow;
 
 }  // namespace vorl

@@ -1,8 +1,7 @@
 // The lips clock: three hands over a picture of red lips, following the second.
 #pragma once
 
-#include <memory>
-
+#include "core/display_row.h"
 #include "core/displays/clock_display.h"
 
 namespace vorl {
@@ -16,9 +15,6 @@ class LipsClock final : public ClockDisplay {
   PixelRect handsArea() const override;
 };
 
-std::unique_ptr<Display> makeLipsClock();
-
-// The lips as the setup dialog previews them, without hands, in a box of the logical size.
-void drawLipsPreview(DrawList& out, PixelSize box, double ratio);
+extern const DisplayRow kLipsClockRow;
 
 }  // namespace vorl

@@ -1,10 +1,10 @@
 // The logo animation: five frames of the logo shown forwards and backwards, one a tick.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "core/display.h"
+#include "core/display_row.h"
 #include "core/logo_sequence.h"
 
 namespace vorl {
@@ -16,15 +16,11 @@ class Logo final : public Display {
   void draw(DrawList& out, double ratio) const override;
   std::optional<int> repeatKey() const override { return shownFrame_; }
 
-
  private:
   LogoState state_;
   std::optional<int> shownFrame_;
 };
 
-std::unique_ptr<Display> makeLogo();
-
-// The logo as the setup dialog previews it: frame 0, in a box of the logical size.
-void drawLogoPreview(DrawList& out, PixelSize box, double ratio);
+extern const DisplayRow kLogoRow;
 
 }  // namespace vorl

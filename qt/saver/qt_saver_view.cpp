@@ -120,7 +120,7 @@ void QtSaverView::placeSurface(DisplayKind kind, const PixelRect& box) {
   surfaces_.erase(kind);
   if (!parent) return;  // made once the primary screen has its window
   const PixelPoint at = relativeTo({box.left, box.top}, window ? window->inSaver() : PixelRect{});
-  auto surface = std::make_unique<DisplaySurface>(parent, displayRow(kind).name,
+  auto surface = std::make_unique<DisplaySurface>(parent, kind->name,
                                                   PixelRect{at.x, at.y, box.width, box.height}, session_->ratio());
   if (host_)
     surface->makeServerSide(host_);

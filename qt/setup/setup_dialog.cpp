@@ -81,19 +81,20 @@ SetupDialog::SetupDialog(SettingsFile& settings, std::function<void()> endProgra
 void SetupDialog::createControls() {
   // Made back to front, as the design stacks them: a later sibling lies in front of an earlier
   // one. The tab order is set apart from the stacking.
-  for (auto control = kSetupControls.rbegin(); control != kSetupControls.rend(); ++control) {
+  const std::span<const SetupControl> controls = setupControls();
+  for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
     const QString caption = QString::fromLatin1(setupCaption(*control));
     QWidget* widget = nullptr;
     switch (control->kind) {
       case SetupControlKind::Option: {
         auto* option = new QRadioButton(caption, this);
         makeWhiteOnBlack(option);
-        options_[*control->display] = option;
+        options_[control->display] = option;
         widget = option;
         break;
       }
       case SetupControlKind::Preview:
-        previews_[*control->display] = new PreviewSurface(this, *control, programPictures());
+        previews_[control->display] = new PreviewSurface(this, *control, programPictures());
         continue;  // a preview has no font
       case SetupControlKind::PathBox: widget = pathBox = new QLineEdit(this); break;
       case SetupControlKind::PathLabel:
@@ -120,7 +121,7 @@ void SetupDialog::createControls() {
     widget->setObjectName(QString::fromLatin1(control->name));
     controls_.emplace_back(&*control, widget);
   }
-  option(kInitialOption)->setChecked(true);
+  option(initialOption())->setChecked(true);
   keepTabStopOnSelectedOption(options_);
 
   // The minutes count only while the saver starts by itself.
@@ -213,9 +214,9 @@ void SetupDialog::saveWatchChoice() {
 }
 
 DisplayKind SetupDialog::selectedOption() const {
-  for (const DisplayRow& row : kDisplayTable)
-    if (option(row.kind)->isChecked()) return row.kind;
-  return kInitialOption;
+  for (const DisplayKind kind : displays())
+    if (option(kind)->isChecked()) return kind;
+  return initialOption();
 }
 
 void SetupDialog::browse() {

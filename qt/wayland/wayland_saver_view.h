@@ -84,7 +84,7 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;            // in the order announced
   std::map<std::uint32_t, std::unique_ptr<CoverSurface>> covers_;  // by the output's name
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
-  std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>> displays_;
+  std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>, InTableOrder> displays_;
   QTimer motionTimer_;
   std::optional<DesktopLayout> layout_;
   int ratio_ = 1;

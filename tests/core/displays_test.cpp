@@ -1,8 +1,16 @@
 // What each display draws: its layers in order, at the screen's ratio, and how a tick changes it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+#include <string>
+
 #include "core/clock_face_design.h"
 #include "core/display_table.h"
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 
 namespace vorl {
 namespace {
@@ -122,28 +130,37 @@ TEST(CustomPicture, ShowsWhatThePictureHoldsOfTheBoxAtItsNaturalSizeScaledSmooth
   EXPECT_EQ(fills.at(0).area, (RectF{0, 0, 567, 323})) << "378 x 215 rounded outwards";
 }
 
-TEST(DisplayTable, ModeCodesAndFocusPlacesAreOneEach) {
-  std::set<std::string> codes;
-  std::set<int> places;
-  for (const DisplayRow& row : kDisplayTable) {
-    codes.insert(row.modeCode);
-    places.insert(row.focusPlace);
-    EXPECT_EQ(&displayRow(row.kind), &row);
-    EXPECT_EQ(displayForModeCode(row.modeCode), &row);
+// The table's order is the mode codes' ("1", "2", ...), which the setup dialog's options and its
+// first option follow; each display's place in it is the small number a front end may use.
+TEST(DisplayTable, ListsTheDisplaysByModeCodeEachAtItsPlace) {
+  const std::span<const DisplayKind> all = displays();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(all[i]->name);
+    EXPECT_EQ(all[i]->modeCode, std::to_string(i + 1));
+    EXPECT_EQ(displayForModeCode(all[i]->modeCode), all[i]);
+    EXPECT_EQ(displayIndex(all[i]), i);
+    EXPECT_EQ(displayAt(i), all[i]);
   }
-  EXPECT_EQ(codes, (std::set<std::string>{"1", "2", "3", "4"}));
-  EXPECT_EQ(places.size(), kDisplayTable.size());
+  EXPECT_EQ(displayAt(all.size()), nullptr);
   EXPECT_EQ(displayForModeCode(" 1"), nullptr);
+  EXPECT_EQ(displayForModeCode("01"), nullptr);
   EXPECT_EQ(displayForModeCode(""), nullptr);
 }
 
+// Two displays at one focus place would leave the key's owner to the order they were shown in.
+TEST(DisplayTable, GivesEachDisplayAFocusPlaceOfItsOwn) {
+  std::set<int> places;
+  for (const DisplayKind kind : displays()) EXPECT_TRUE(places.insert(kind->focusPlace).second) << kind->name;
+}
+
 TEST(FocusedDisplay, IsTheShownDisplayFirstInTheFocusOrder) {
-  using K = DisplayKind;
-  EXPECT_EQ(focusedDisplay(std::vector<K>{}), std::nullopt);
-  EXPECT_EQ(focusedDisplay(std::vector<K>{K::Logo}), K::Logo);
-  EXPECT_EQ(focusedDisplay(std::vector<K>{K::CustomPicture, K::AnalogClock}), K::AnalogClock);
-  EXPECT_EQ(focusedDisplay(std::vector<K>{K::AnalogClock, K::LipsClock}), K::LipsClock);
-  EXPECT_EQ(focusedDisplay(std::vector<K>{K::Logo, K::CustomPicture}), K::CustomPicture);
+  const DisplayKind analog = &kAnalogClockRow, lips = &kLipsClockRow, logo = &kLogoRow, custom = &kCustomPictureRow;
+  using Shown = std::vector<DisplayKind>;
+  EXPECT_EQ(focusedDisplay(Shown{}), nullptr);
+  EXPECT_EQ(focusedDisplay(Shown{logo}), logo);
+  EXPECT_EQ(focusedDisplay(Shown{custom, analog}), analog);
+  EXPECT_EQ(focusedDisplay(Shown{analog, lips}), lips);
+  EXPECT_EQ(focusedDisplay(Shown{logo, custom}), custom);
 }
 
 }  // namespace

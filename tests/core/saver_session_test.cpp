@@ -7,6 +7,10 @@
 
 #include <set>
 
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "tests/core/fake_saver_view.h"
 #include "tests/core/fixed_clock.h"
 #include "tests/core/scripted_random.h"
@@ -24,10 +28,10 @@ using testing::Record;
 using testing::SettingsBytes;
 using testing::WriteBytes;
 
-constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
-constexpr DisplayKind kLips = DisplayKind::LipsClock;
-constexpr DisplayKind kLogo = DisplayKind::Logo;
-constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
+constexpr DisplayKind kAnalog = &kAnalogClockRow;
+constexpr DisplayKind kLips = &kLipsClockRow;
+constexpr DisplayKind kLogo = &kLogoRow;
+constexpr DisplayKind kCustom = &kCustomPictureRow;
 
 const Bytes kDefaults = SettingsBytes("1", "Myfile.bmp");
 
@@ -408,12 +412,12 @@ TEST_P(SessionClockStartTest, TheFirstFrameShowsTheHandsAndTheNextSecondRedrawsT
   const auto& [mode, start] = GetParam();
   clock.time = start;
   startWith(SettingsBytes(mode, ""));
-  const DisplayKind kind = mode == std::string("1") ? kAnalog : DisplayKind::LipsClock;
+  const DisplayKind kind = mode == std::string("1") ? kAnalog : &kLipsClockRow;
   ASSERT_EQ(view.shown[kind].drawings, 1);
   // The same clock before it has begun: no hands.
   PixelImage handless = PixelImage::black(view.shown[kind].box.width, view.shown[kind].box.height);
   DrawList drawing;
-  displayRow(kind).make()->draw(drawing, 1);
+  kind->make()->draw(drawing, 1);
   renderDrawList(handless.view(), drawing, {0, 0, handless.width, handless.height}, session.pictures());
   const PixelImage first = view.shown[kind].lastPicture;
   EXPECT_NE(first.pixels, handless.pixels) << "the hands in the first frame";

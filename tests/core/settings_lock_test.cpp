@@ -8,6 +8,9 @@
 #include <future>
 #include <thread>
 
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "core/saver_start.h"
 #include "core/setup_settings.h"
 #include "tests/core/fake_saver_view.h"
@@ -138,7 +141,7 @@ TEST_F(SettingsLockTest, ASequenceWaitsForAnotherProgramsLockAndThenGoesOn) {
   SettingsFile settings(path);
   const SetupChoice choice = withinTenSeconds([&] { return loadSetupChoice(settings); });
   releaser.join();
-  EXPECT_EQ(choice, (SetupChoice{DisplayKind::CustomPicture, "new.bmp"})) << "the load read before the writer let go";
+  EXPECT_EQ(choice, (SetupChoice{&kCustomPictureRow, "new.bmp"})) << "the load read before the writer let go";
 }
 
 struct HeldCase {
@@ -160,7 +163,7 @@ TEST_P(HeldTooLong, FailsAfterTheWaitAsAFileThatCannotBeOpened) {
   const testing::StartedRun run = withinTenSeconds([&] { return testing::startRun(settings); });
   if (!GetParam().saverStartFails) {
     EXPECT_EQ(run.ended, "");
-    EXPECT_EQ(run.shown, (std::vector<DisplayKind>{DisplayKind::LipsClock}));
+    EXPECT_EQ(run.shown, (std::vector<DisplayKind>{&kLipsClockRow}));
   } else {
     EXPECT_NE(run.ended.find("failure: "), std::string::npos) << run.ended;
     EXPECT_NE(run.ended.find("locked by another program"), std::string::npos) << run.ended;
@@ -168,7 +171,7 @@ TEST_P(HeldTooLong, FailsAfterTheWaitAsAFileThatCannotBeOpened) {
     EXPECT_TRUE(run.shown.empty());
   }
   try {
-    (void)withinTenSeconds([&] { return saveSetupChoice(settings, SetupChoice{DisplayKind::Logo, "x.bmp"}); });
+    (void)withinTenSeconds([&] { return saveSetupChoice(settings, SetupChoice{&kLogoRow, "x.bmp"}); });
     ADD_FAILURE() << "the save wrote past another program's lock";
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.kind(), SettingsFailure::Locked);

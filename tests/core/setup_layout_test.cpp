@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+
+#include "core/displays/analog_clock.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 
 namespace vorl {
 namespace {
@@ -17,8 +23,8 @@ TEST(SetupSiblingOrder, KeepsThePathBoxInFrontOfItsLabelAndTheFaceInFrontOfTheLi
   ASSERT_EQ(order.size(), 11u) << "the Windows dialog as designed, without the watcher's row";
   EXPECT_LT(indexIn(order, setupControl(SetupControlKind::PathBox)),
             indexIn(order, setupControl(SetupControlKind::PathLabel)));
-  EXPECT_LT(indexIn(order, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock)),
-            indexIn(order, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock)));
+  EXPECT_LT(indexIn(order, setupControl(SetupControlKind::Preview, &kAnalogClockRow)),
+            indexIn(order, setupControl(SetupControlKind::Preview, &kLipsClockRow)));
 }
 
 TEST(SetupSiblingOrder, KeepsTheTabOrderAmongTheControlsThatTakeTheFocus) {
@@ -27,6 +33,20 @@ TEST(SetupSiblingOrder, KeepsTheTabOrderAmongTheControlsThatTakeTheFocus) {
     for (const SetupControl* control : setupSiblingOrder(platform))
       if (control->tab) focusable.push_back(control);
     EXPECT_EQ(focusable, setupTabOrder(platform));
+  }
+}
+
+// The displays' options and previews come from their rows: a stacking or tab place taken twice
+// would leave the order to chance, a name taken twice would leave a front end two controls for it.
+TEST(SetupControls, EachHasANameAStackingPlaceAndATabPlaceOfItsOwn) {
+  std::set<std::string> names;
+  std::set<int> stacks, tabs;
+  for (const SetupControl& control : setupControls()) {
+    EXPECT_TRUE(names.insert(control.name).second) << control.name;
+    EXPECT_TRUE(stacks.insert(control.stack).second) << control.name;
+    if (control.tab) {
+      EXPECT_TRUE(tabs.insert(*control.tab).second) << control.name;
+    }
   }
 }
 
@@ -57,14 +77,14 @@ bool overlap(const TwipsRect& a, const TwipsRect& b) {
 TEST(SetupWatchRow, LiesUnderThePathRowInsideTheClientAreaOverNothing) {
   const TwipsRect path = setupControl(SetupControlKind::PathBox).box;
   const TwipsRect browse = setupControl(SetupControlKind::BrowseButton).box;
-  for (const SetupControl& control : kSetupControls) {
+  for (const SetupControl& control : setupControls()) {
     if (!isLinuxOnly(control.kind)) continue;
     SCOPED_TRACE(control.name);
     EXPECT_GE(control.box.top, std::max(path.top + path.height, browse.top + browse.height));
     EXPECT_GE(control.box.left, 0);
     EXPECT_LE(control.box.left + control.box.width, kSetupWidthTwips);
     EXPECT_LE(control.box.top + control.box.height, kSetupHeightTwips);
-    for (const SetupControl& other : kSetupControls)
+    for (const SetupControl& other : setupControls())
       if (&other != &control) {
         EXPECT_FALSE(overlap(control.box, other.box)) << other.name;
       }
@@ -140,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SetupDialogScaleTest,
 TEST(SetupClientSize, HoldsEveryControlButThePreviewsOverhangs) {
   const PixelSize client = setupClientSize(1);
   EXPECT_EQ(client, (PixelSize{386, 505}));
-  for (const SetupControl& control : kSetupControls) {
+  for (const SetupControl& control : setupControls()) {
     if (control.kind == SetupControlKind::Preview) continue;
     const PixelRect box = twipsToPixels(control.box);
     EXPECT_GE(box.left, 0) << control.name;
@@ -152,9 +172,9 @@ TEST(SetupClientSize, HoldsEveryControlButThePreviewsOverhangs) {
 
 TEST(SetupPreview, TheFaceWithoutDialAndTheLipsAndLogoOnBlack) {
   DrawList face, lips, logo;
-  drawSetupPreview(face, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock), 1);
-  drawSetupPreview(lips, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
-  drawSetupPreview(logo, setupControl(SetupControlKind::Preview, DisplayKind::Logo), 1);
+  drawSetupPreview(face, setupControl(SetupControlKind::Preview, &kAnalogClockRow), 1);
+  drawSetupPreview(lips, setupControl(SetupControlKind::Preview, &kLipsClockRow), 1);
+  drawSetupPreview(logo, setupControl(SetupControlKind::Preview, &kLogoRow), 1);
   EXPECT_EQ(face.size(), 1u + 4 + 12) << "black, four circles, twelve panels, no dial";
   ASSERT_EQ(lips.size(), 2u);
   EXPECT_EQ(std::get<FillArea>(lips[0]).area, (RectF{0, 0, 312, 201}));

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "tests/core/settings_bytes.h"
 
 namespace vorl {
@@ -28,10 +32,10 @@ struct CodeCase {
   DisplayKind option;
 };
 
-constexpr DisplayKind kAnalog = DisplayKind::AnalogClock;
-constexpr DisplayKind kLips = DisplayKind::LipsClock;
-constexpr DisplayKind kLogo = DisplayKind::Logo;
-constexpr DisplayKind kCustom = DisplayKind::CustomPicture;
+constexpr DisplayKind kAnalog = &kAnalogClockRow;
+constexpr DisplayKind kLips = &kLipsClockRow;
+constexpr DisplayKind kLogo = &kLogoRow;
+constexpr DisplayKind kCustom = &kCustomPictureRow;
 
 class SetupModeCodeTest : public SetupSettingsTest, public ::testing::WithParamInterface<CodeCase> {};
 

@@ -14,6 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "core/settings_file.h"
 #include "core/settings_lock.h"
 #include "core/setup_settings.h"
@@ -108,7 +111,7 @@ TEST_F(ReadOnlySettings, ValidRecordsStartTheSaver) {
   SettingsFile settings(path);
   const testing::StartedRun run = testing::startRun(settings, {"me.bmp"});
   EXPECT_EQ(run.ended, "");
-  EXPECT_EQ(run.shown, (std::vector<DisplayKind>{DisplayKind::CustomPicture}));
+  EXPECT_EQ(run.shown, (std::vector<DisplayKind>{&kCustomPictureRow}));
   EXPECT_EQ(run.loads, (std::vector<std::string>{"me.bmp"}));
 }
 
@@ -125,9 +128,9 @@ TEST_F(ReadOnlySettings, OnlyTheFallbackThatMustWriteFails) {
 TEST_F(ReadOnlySettings, SetupLoadsAndItsSaveFails) {
   MakeReadOnly(SettingsBytes("2", "x.bmp"));
   SettingsFile settings(path);
-  EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{DisplayKind::LipsClock, "x.bmp"}));
+  EXPECT_EQ(loadSetupChoice(settings), (SetupChoice{&kLipsClockRow, "x.bmp"}));
   try {
-    (void)saveSetupChoice(settings, SetupChoice{DisplayKind::Logo, "y.bmp"});
+    (void)saveSetupChoice(settings, SetupChoice{&kLogoRow, "y.bmp"});
     ADD_FAILURE() << "the save passed";
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.kind(), SettingsFailure::AccessRefused);
@@ -188,9 +191,7 @@ TEST_F(FileSizeLimit, ARecordThatCannotBeRewrittenWholeStaysAsItWas) {
   SettingsFile settings(path);
   ASSERT_NE(RunFailure(settings), "");
   EXPECT_EQ(ReadBytes(path), SettingsBytes("1", "missing.bmp"));
-  const auto save = FailureOf([&] {
-    (void)saveSetupChoice(settings, SetupChoice{DisplayKind::LipsClock, "lips.bmp"});
-  });
+  const auto save = FailureOf([&] { (void)saveSetupChoice(settings, SetupChoice{&kLipsClockRow, "lips.bmp"}); });
   ASSERT_TRUE(save);
   EXPECT_EQ(ReadBytes(path), SettingsBytes("2", "missing.bmp"));
 }
@@ -232,7 +233,7 @@ TEST(LockedSettings, ALockHeldByAHungProcessEndsTheWait) {
   // Once the other process is gone, the same saver start reads what it left.
   const testing::StartedRun after = testing::startRun(settings, {"me.bmp"});
   EXPECT_EQ(after.ended, "");
-  EXPECT_EQ(after.shown, (std::vector<DisplayKind>{DisplayKind::LipsClock}));
+  EXPECT_EQ(after.shown, (std::vector<DisplayKind>{&kLipsClockRow}));
 }
 
 }  // namespace

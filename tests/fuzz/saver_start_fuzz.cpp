@@ -68,7 +68,7 @@ std::string Start(const std::filesystem::path& path) {
     std::abort();
   }
   std::string shown;
-  for (const vorl::DisplayKind kind : session.shownDisplays()) shown += std::string(vorl::displayRow(kind).name) + " ";
+  for (const vorl::DisplayKind kind : session.shownDisplays()) shown += std::string(kind->name) + " ";
   return shown;
 }
 

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/display_table.h"
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "core/failure.h"
 #include "core/setup_layout.h"
 #include "tests/support/bmp_writer.h"
@@ -47,7 +50,7 @@ PixelSize deviceSize(DisplayKind kind, double ratio) {
 
 // A clock showing the time: a tick in another second first, since a clock draws only on a new second.
 std::unique_ptr<Display> clockAt(DisplayKind kind, const ClockTime& time) {
-  std::unique_ptr<Display> clock = displayRow(kind).make();
+  std::unique_ptr<Display> clock = kind->make();
   clock->tick({time.hour, time.minute, static_cast<std::int16_t>((time.second + 1) % 60), 0});
   clock->tick({time.hour, time.minute, time.second, 0});
   return clock;
@@ -85,14 +88,14 @@ constexpr double kMaxDifferingShare = 0.005;
 }
 
 TEST(DisplayRendering, MatchesTheLinuxRenderingsAtRatiosOneAndTwo) {
-  const auto face = clockAt(DisplayKind::AnalogClock, {10, 8, 30});
-  const auto lips = clockAt(DisplayKind::LipsClock, {10, 8, 30});
-  EXPECT_TRUE(matchesLinux(renderedDisplay(*face, DisplayKind::AnalogClock, 1), "analog_face_10_08_30"));
-  EXPECT_TRUE(matchesLinux(renderedDisplay(*face, DisplayKind::AnalogClock, 2), "analog_face_10_08_30_x2"));
-  EXPECT_TRUE(matchesLinux(renderedDisplay(*lips, DisplayKind::LipsClock, 1), "lips_10_08_30"));
-  EXPECT_TRUE(matchesLinux(renderedDisplay(*lips, DisplayKind::LipsClock, 2), "lips_10_08_30_x2"));
+  const auto face = clockAt(&kAnalogClockRow, {10, 8, 30});
+  const auto lips = clockAt(&kLipsClockRow, {10, 8, 30});
+  EXPECT_TRUE(matchesLinux(renderedDisplay(*face, &kAnalogClockRow, 1), "analog_face_10_08_30"));
+  EXPECT_TRUE(matchesLinux(renderedDisplay(*face, &kAnalogClockRow, 2), "analog_face_10_08_30_x2"));
+  EXPECT_TRUE(matchesLinux(renderedDisplay(*lips, &kLipsClockRow, 1), "lips_10_08_30"));
+  EXPECT_TRUE(matchesLinux(renderedDisplay(*lips, &kLipsClockRow, 2), "lips_10_08_30_x2"));
   DrawList preview;
-  drawSetupPreview(preview, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock), 1);
+  drawSetupPreview(preview, setupControl(SetupControlKind::Preview, &kAnalogClockRow), 1);
   EXPECT_TRUE(matchesLinux(rendered(preview, {174, 166}), "face_preview"));
 }
 
@@ -110,18 +113,18 @@ class DisplaySizeTest : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(DisplaySizeTest, IsItsBoxAtTheRatioAndDrawsEveryPixel) {
   const SizeCase& c = GetParam();
   EXPECT_EQ(deviceSize(c.kind, c.ratio), c.size);
-  const PixelImage image = renderedDisplay(*displayRow(c.kind).make(), c.kind, c.ratio);
+  const PixelImage image = renderedDisplay(*c.kind->make(), c.kind, c.ratio);
   EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), kMagenta), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, DisplaySizeTest,
-                         ::testing::Values(SizeCase{"FaceAtOne", DisplayKind::AnalogClock, 1, {174, 165}},
-                                           SizeCase{"FaceAtTwo", DisplayKind::AnalogClock, 2, {348, 330}},
-                                           SizeCase{"FaceAtOneAndAHalf", DisplayKind::AnalogClock, 1.5, {261, 248}},
-                                           SizeCase{"LipsAtOne", DisplayKind::LipsClock, 1, {337, 201}},
-                                           SizeCase{"LipsAtTwo", DisplayKind::LipsClock, 2, {674, 402}},
-                                           SizeCase{"LogoAtTwo", DisplayKind::Logo, 2, {702, 388}},
-                                           SizeCase{"CustomPictureAtTwo", DisplayKind::CustomPicture, 2, {756, 430}}),
+                         ::testing::Values(SizeCase{"FaceAtOne", &kAnalogClockRow, 1, {174, 165}},
+                                           SizeCase{"FaceAtTwo", &kAnalogClockRow, 2, {348, 330}},
+                                           SizeCase{"FaceAtOneAndAHalf", &kAnalogClockRow, 1.5, {261, 248}},
+                                           SizeCase{"LipsAtOne", &kLipsClockRow, 1, {337, 201}},
+                                           SizeCase{"LipsAtTwo", &kLipsClockRow, 2, {674, 402}},
+                                           SizeCase{"LogoAtTwo", &kLogoRow, 2, {702, 388}},
+                                           SizeCase{"CustomPictureAtTwo", &kCustomPictureRow, 2, {756, 430}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct HandCase {
@@ -175,7 +178,7 @@ TEST_P(HandRenderingTest, SlantedEdgesAreSmoothed) {
   // The pixels the hands changed: where a hand covers a pixel in part, the pixel mixes the
   // hand's colour with what lies under it and is neither. Drawn without smoothing, every
   // changed pixel would be a hand's colour.
-  const PixelImage bare = renderedDisplay(*displayRow(GetParam().kind).make(), GetParam().kind, GetParam().ratio);
+  const PixelImage bare = renderedDisplay(*GetParam().kind->make(), GetParam().kind, GetParam().ratio);
   int changed = 0, mixed = 0;
   for (std::size_t i = 0; i < image_.pixels.size(); ++i) {
     if (image_.pixels[i] == bare.pixels[i]) continue;
@@ -189,10 +192,10 @@ TEST_P(HandRenderingTest, SlantedEdgesAreSmoothed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, HandRenderingTest,
-                         ::testing::Values(HandCase{"FaceAtOne", DisplayKind::AnalogClock, {14, 27, 2}, 1},
-                                           HandCase{"FaceAtTwo", DisplayKind::AnalogClock, {14, 27, 2}, 2},
-                                           HandCase{"LipsAtOne", DisplayKind::LipsClock, {3, 40, 20}, 1},
-                                           HandCase{"LipsAtTwo", DisplayKind::LipsClock, {9, 5, 50}, 2}),
+                         ::testing::Values(HandCase{"FaceAtOne", &kAnalogClockRow, {14, 27, 2}, 1},
+                                           HandCase{"FaceAtTwo", &kAnalogClockRow, {14, 27, 2}, 2},
+                                           HandCase{"LipsAtOne", &kLipsClockRow, {3, 40, 20}, 1},
+                                           HandCase{"LipsAtTwo", &kLipsClockRow, {9, 5, 50}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RingRendering, TheRingsMeetWithoutBlackBetweenThemAtEveryScale) {
@@ -206,9 +209,9 @@ TEST(RingRendering, TheRingsMeetWithoutBlackBetweenThemAtEveryScale) {
   const Ring rings[] = {{5, black},     {11, darkGrey},  {13, white},      {14, white},     {16, darkGrey},
                         {17, darkGrey}, {19, lightGrey}, {155, lightGrey}, {157, darkGrey}, {158, darkGrey},
                         {161, white},   {163, white},    {165, darkGrey},  {170, black}};
-  const auto face = displayRow(DisplayKind::AnalogClock).make();
+  const auto face = kAnalogClockRow.make();
   for (const double ratio : {1.0, 2.0}) {
-    const PixelImage image = renderedDisplay(*face, DisplayKind::AnalogClock, ratio);
+    const PixelImage image = renderedDisplay(*face, &kAnalogClockRow, ratio);
     const int row = static_cast<int>(81 * ratio);
     for (const Ring& ring : rings)
       for (int i = 0; i < static_cast<int>(ratio); ++i)

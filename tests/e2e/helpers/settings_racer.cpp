@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/displays/custom_picture.h"
 #include "core/failure.h"
 #include "core/saver_session.h"
 #include "core/settings_lock.h"
@@ -29,7 +30,7 @@ std::string startSaver(vorl::SettingsFile& settings, const std::string& picture)
       std::any_of(run.loads.begin(), run.loads.end(), [&](const std::string& load) { return load != picture; });
   std::string shown = mixed ? "mixed " : "";
   for (const vorl::DisplayKind kind : run.shown)
-    shown += kind == vorl::DisplayKind::CustomPicture ? "box picture " : vorl::displayRow(kind).name + std::string(" ");
+    shown += kind == &vorl::kCustomPictureRow ? "box picture " : kind->name + std::string(" ");
   return shown;
 }
 
@@ -46,9 +47,9 @@ int main(int argc, char** argv) {
   vorl::SettingsFile settings(vorl::settingsPath());
   try {
     if (command == "save" && argc == 4) {
-      const vorl::DisplayRow* mode = vorl::displayForModeCode(argv[2]);
+      const vorl::DisplayKind mode = vorl::displayForModeCode(argv[2]);
       if (!mode) return usage();
-      if (const auto refusal = vorl::saveSetupChoice(settings, {mode->kind, argv[3]})) {
+      if (const auto refusal = vorl::saveSetupChoice(settings, {mode, argv[3]})) {
         std::fprintf(stderr, "refused: %s\n", refusal->c_str());
         return 1;
       }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/clock_face_design.h"
+#include "core/displays/analog_clock.h"
 #include "core/setup_layout.h"
 #include "core/twips.h"
 #include "tests/qt/displays/reference_image.h"
@@ -29,14 +30,14 @@ using testing::Redness;
 QImage FaceAt(const ClockTime& time, double ratio = 1) {
   AnalogClock clock;
   testing::ShowTime(clock, time);
-  return testing::Rendered(clock, DisplayKind::AnalogClock, ratio);
+  return testing::Rendered(clock, &kAnalogClockRow, ratio);
 }
 
-QImage FreshFace() { return testing::Rendered(AnalogClock(), DisplayKind::AnalogClock); }
+QImage FreshFace() { return testing::Rendered(AnalogClock(), &kAnalogClockRow); }
 
 // The setup dialog's preview of the face, 2610 x 2490 twips.
 QImage FacePreview() {
-  const SetupControl& preview = setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock);
+  const SetupControl& preview = setupControl(SetupControlKind::Preview, &kAnalogClockRow);
   DrawList list;
   drawSetupPreview(list, preview, 1);
   return testing::RenderedList(list, 174, 166);
@@ -111,7 +112,7 @@ TEST(AnalogClock, FreshFaceShowsAnEmptyDial) {
 TEST(AnalogClock, RedrawOfTheDialClearsTheHandsBefore) {
   // The front end keeps what it showed and redraws only the dial's area on a new second.
   AnalogClock clock;
-  const QImage face = testing::RedrawnOnTick(clock, DisplayKind::AnalogClock, {3, 0, 0}, {9, 0, 1});
+  const QImage face = testing::RedrawnOnTick(clock, &kAnalogClockRow, {3, 0, 0}, {9, 0, 1});
   EXPECT_TRUE(ColourNear(face, DialPoint(0.6, 0), kExpectLightGrey)) << "the 3 o'clock hour hand stays";
   EXPECT_TRUE(ColourNear(face, DialPoint(-0.6, 0), kExpectBlack)) << "the 9 o'clock hour hand is missing";
 }

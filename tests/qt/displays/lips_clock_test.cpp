@@ -5,6 +5,7 @@
 #include <QImage>
 #include <optional>
 
+#include "core/displays/lips_clock.h"
 #include "core/setup_layout.h"
 #include "tests/qt/displays/reference_image.h"
 #include "tests/qt/displays/render_checks.h"
@@ -26,10 +27,10 @@ const QSize kSurfaceSize(337, 201);
 QImage LipsAt(const ClockTime& time, double ratio = 1) {
   LipsClock clock;
   testing::ShowTime(clock, time);
-  return testing::Rendered(clock, DisplayKind::LipsClock, ratio);
+  return testing::Rendered(clock, &kLipsClockRow, ratio);
 }
 
-QImage FreshLips() { return testing::Rendered(LipsClock(), DisplayKind::LipsClock); }
+QImage FreshLips() { return testing::Rendered(LipsClock(), &kLipsClockRow); }
 
 QPoint SurfacePoint(double ux, double uy) { return testing::UserToPixel({0, 0}, kSurfaceSize, 2, ux, uy); }
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LipsClock, RedrawClearsBackToTheLips) {
   const QImage before = FreshLips();
   LipsClock clock;
-  const QImage picture = testing::RedrawnOnTick(clock, DisplayKind::LipsClock, {3, 0, 0}, {9, 0, 1});
+  const QImage picture = testing::RedrawnOnTick(clock, &kLipsClockRow, {3, 0, 0}, {9, 0, 1});
   const QPoint oldHour = SurfacePoint(0.6, 0);
   EXPECT_EQ(picture.pixel(oldHour), before.pixel(oldHour)) << "the 3 o'clock hour hand stays";
 }
@@ -118,7 +119,7 @@ TEST(LipsClockRendering, MatchesTheReferencePictures) {
 
 TEST(LipsPreview, ShowsThePictureOnItsNarrowerSurface) {
   DrawList list;
-  drawSetupPreview(list, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
+  drawSetupPreview(list, setupControl(SetupControlKind::Preview, &kLipsClockRow), 1);
   const QImage preview = testing::RenderedList(list, 312, 201);  // 4680 x 3015 twips
   EXPECT_EQ(preview, FreshLips().copy(0, 0, 312, 201));
 }

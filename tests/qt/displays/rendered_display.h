@@ -8,7 +8,7 @@
 
 #include "core/clock_hands.h"
 #include "core/display.h"
-#include "core/display_table.h"
+#include "core/display_row.h"
 #include "core/draw_list_renderer.h"
 #include "core/picture_store.h"
 #include "qt/common/pixel_image.h"

@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "qt/displays/display_surface.h"
 #include "tests/core/fixed_clock.h"
 #include "tests/core/scripted_random.h"
@@ -54,8 +58,8 @@ class SaverViewTest : public ::testing::Test {
 
 TEST_F(SaverViewTest, ABlackWindowCoversTheScreenWithThePointerHidden) {
   startUnexposed("2");
-  ASSERT_NE(view.surface(DisplayKind::LipsClock), nullptr);
-  EXPECT_EQ(view.surface(DisplayKind::LipsClock)->geometry(), QRect(7, -1, 337, 201))
+  ASSERT_NE(view.surface(&kLipsClockRow), nullptr);
+  EXPECT_EQ(view.surface(&kLipsClockRow)->geometry(), QRect(7, -1, 337, 201))
       << "its design place until the motion moves it";
   exposed();
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -63,7 +67,7 @@ TEST_F(SaverViewTest, ABlackWindowCoversTheScreenWithThePointerHidden) {
   EXPECT_EQ(window()->geometry(), screen->geometry());
   EXPECT_EQ(window()->cursor().shape(), Qt::BlankCursor);
   EXPECT_EQ(window()->palette().color(QPalette::Window), QColor(Qt::black));
-  DisplaySurface* lips = view.surface(DisplayKind::LipsClock);
+  DisplaySurface* lips = view.surface(&kLipsClockRow);
   ASSERT_NE(lips, nullptr);
   EXPECT_EQ(lips->parentWidget(), window());
   EXPECT_EQ(lips->cursor().shape(), Qt::ArrowCursor);
@@ -74,18 +78,18 @@ TEST_F(SaverViewTest, TheMotionTimerMovesTheSurfaceAHundredTimesASecond) {
   EXPECT_TRUE(view.motionTimer().isActive());
   EXPECT_EQ(view.motionTimer().interval(), 10);
   EXPECT_EQ(view.motionTimer().timerType(), Qt::PreciseTimer);
-  DisplaySurface* face = view.surface(DisplayKind::AnalogClock);
+  DisplaySurface* face = view.surface(&kAnalogClockRow);
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return face->geometry().topLeft().x() >= 3; }, kWaitMs))
       << "9 twips a step: 3 pixels after 5 steps";
-  ASSERT_TRUE(session.placed(DisplayKind::AnalogClock));
-  EXPECT_EQ(session.placed(DisplayKind::AnalogClock)->box.left, face->geometry().x()) << "where the session placed it";
+  ASSERT_TRUE(session.placed(&kAnalogClockRow));
+  EXPECT_EQ(session.placed(&kAnalogClockRow)->box.left, face->geometry().x()) << "where the session placed it";
 }
 
 TEST_F(SaverViewTest, EachDisplaysTickTimerIsSingleShotAndPreciseAtTheSessionsDelay) {
   clock.time = {10, 8, 30, 300};
   start("1");
-  const QTimer* tick = view.tickTimer(DisplayKind::AnalogClock);
+  const QTimer* tick = view.tickTimer(&kAnalogClockRow);
   ASSERT_NE(tick, nullptr);
   EXPECT_TRUE(tick->isActive());
   EXPECT_TRUE(tick->isSingleShot());
@@ -95,11 +99,11 @@ TEST_F(SaverViewTest, EachDisplaysTickTimerIsSingleShotAndPreciseAtTheSessionsDe
 
 TEST_F(SaverViewTest, TheLogoShowsEachFrameAsTheProgramHoldsIt) {
   start("3");
-  DisplaySurface* logo = view.surface(DisplayKind::Logo);
+  DisplaySurface* logo = view.surface(&kLogoRow);
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->picture().pixel(100, 50), QColor(Qt::black).rgb()) << "black until the first tick";
   const QImage frame0 = QImage(QStringLiteral(":/logo0.bmp")).convertToFormat(QImage::Format_RGB32);
-  session.displayTick(DisplayKind::Logo);
+  session.displayTick(&kLogoRow);
   EXPECT_EQ(logo->picture().copy(0, 0, 351, 175), frame0.copy(0, 0, 351, 175));
   EXPECT_EQ(logo->picture().pixel(100, 180), QColor(Qt::black).rgb()) << "a black band below the frame";
 }
@@ -109,7 +113,7 @@ TEST_F(SaverViewTest, ThePictureLoadsAwayFromTheEventLoopAndShowsInTheBox) {
   testing::WriteBytes(path,
                       testing::bmp(40, 30, 24, testing::packRows(40, 30, 24, [](int, int) { return 0xFF8000u; })));
   start("4", path.string());
-  DisplaySurface* box = view.surface(DisplayKind::CustomPicture);
+  DisplaySurface* box = view.surface(&kCustomPictureRow);
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return box->picture().pixel(10, 10) == qRgb(255, 128, 0); }, kWaitMs));
   EXPECT_EQ(box->picture().pixel(45, 10), QColor(Qt::black).rgb()) << "black beyond the picture";
@@ -118,8 +122,8 @@ TEST_F(SaverViewTest, ThePictureLoadsAwayFromTheEventLoopAndShowsInTheBox) {
 
 TEST_F(SaverViewTest, AMissingPictureBringsTheClockInItsPlace) {
   start("4", (folder.path() / "gone.bmp").string());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return view.surface(DisplayKind::AnalogClock) != nullptr; }, kWaitMs));
-  EXPECT_EQ(view.surface(DisplayKind::CustomPicture), nullptr) << "the failed box is gone";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.surface(&kAnalogClockRow) != nullptr; }, kWaitMs));
+  EXPECT_EQ(view.surface(&kCustomPictureRow), nullptr) << "the failed box is gone";
   EXPECT_EQ(ended, "");
 }
 
@@ -133,7 +137,7 @@ TEST_F(SaverViewTest, ASecondPointerPositionOverTheBackgroundEndsTheRun) {
 
 TEST_F(SaverViewTest, InputOverTheDisplayNeverReachesTheSession) {
   start("4");
-  DisplaySurface* box = view.surface(DisplayKind::CustomPicture);
+  DisplaySurface* box = view.surface(&kCustomPictureRow);
   ASSERT_NE(box, nullptr);
   // Sent to the box, as the window system sends input to the window under the pointer, and to
   // the window at the box's place, which the session itself must not take as the background's.

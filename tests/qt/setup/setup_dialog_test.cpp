@@ -16,6 +16,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "core/displays/analog_clock.h"
+#include "core/displays/custom_picture.h"
+#include "core/displays/lips_clock.h"
+#include "core/displays/logo.h"
 #include "qt/setup/preview_surface.h"
 #include "tests/core/scripted_chooser.h"
 #include "tests/core/settings_bytes.h"
@@ -57,8 +61,8 @@ class SetupDialogTest : public ::testing::Test {
 
   // The options' selection as four flags, analogOption first.
   std::vector<bool> Selection() {
-    return {setup->option(DisplayKind::AnalogClock)->isChecked(), setup->option(DisplayKind::LipsClock)->isChecked(),
-            setup->option(DisplayKind::Logo)->isChecked(), setup->option(DisplayKind::CustomPicture)->isChecked()};
+    return {setup->option(&kAnalogClockRow)->isChecked(), setup->option(&kLipsClockRow)->isChecked(),
+            setup->option(&kLogoRow)->isChecked(), setup->option(&kCustomPictureRow)->isChecked()};
   }
 
   void TypePath(const QString& text) {
@@ -133,15 +137,15 @@ TEST_F(SetupDialogTest, TheFirstRowOfTheDesignIsTopmost) {
                          "lipsOption", "logoOption", "logoPreview", "pathBox", "customOption"}));
   // Where two controls overlap, the upper one is what the pointer meets.
   EXPECT_EQ(setup->childAt(100, 445), setup->pathBox);                           // over the end of the label
-  EXPECT_EQ(setup->childAt(140, 60), setup->preview(DisplayKind::AnalogClock));  // over the left of the lips preview
+  EXPECT_EQ(setup->childAt(140, 60), setup->preview(&kAnalogClockRow));  // over the left of the lips preview
 }
 
 TEST_F(SetupDialogTest, WhiteCaptionsOnABlackWindow) {
   Open();
   EXPECT_EQ(setup->palette().color(QPalette::Window), QColor(Qt::black));
   for (QWidget* control : std::initializer_list<QWidget*>{
-           setup->option(DisplayKind::AnalogClock), setup->option(DisplayKind::LipsClock),
-           setup->option(DisplayKind::Logo), setup->option(DisplayKind::CustomPicture), setup->pathLabel})
+           setup->option(&kAnalogClockRow), setup->option(&kLipsClockRow),
+           setup->option(&kLogoRow), setup->option(&kCustomPictureRow), setup->pathLabel})
     EXPECT_EQ(control->palette().color(QPalette::WindowText), QColor(Qt::white)) << control->objectName().toStdString();
   // The path box and the buttons keep the system's own colours.
   EXPECT_EQ(setup->pathBox->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
@@ -165,7 +169,7 @@ TEST_F(SetupDialogTest, PreviewsShowTheSaversPicturesCutAtTheWindowEdges) {
   Open();
   const QImage window = setup->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(window.size(), QSize(386, 505));
-  const QImage face = setup->preview(DisplayKind::AnalogClock)->picture();
+  const QImage face = setup->preview(&kAnalogClockRow)->picture();
   const QImage lips(QStringLiteral(":/lips.bmp"));
   const QImage logo(QStringLiteral(":/logo0.bmp"));
   ASSERT_EQ(lips.size(), QSize(320, 200));
@@ -341,7 +345,7 @@ TEST_F(SetupDialogTest, ExitSavesTheChosenOptionAndThePathWithItsSpaces) {
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->option(DisplayKind::LipsClock), Qt::LeftButton);
+  QTest::mouseClick(setup->option(&kLipsClockRow), Qt::LeftButton);
   TypePath("/home/ann/lips day.bmp   ");
   QTest::mouseClick(setup->exitButton, Qt::LeftButton);
   EXPECT_EQ(ends, 1);
@@ -381,7 +385,7 @@ TEST_F(SetupDialogTest, ExitWritesTheEntryWithTheModeAndPathAndTellsTheWatcher) 
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->option(DisplayKind::Logo), Qt::LeftButton);
+  QTest::mouseClick(setup->option(&kLogoRow), Qt::LeftButton);
   QTest::mouseClick(setup->watchCheck, Qt::LeftButton, {}, QPoint(5, 10));
   ASSERT_TRUE(setup->watchCheck->isChecked());
   setup->watchMinutes->setFocus();
@@ -437,7 +441,7 @@ TEST_F(SetupDialogTest, APathTooLongToStoreWritesNothingAndKeepsTheDialogOpen) {
   const Bytes before = SettingsAround("3", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->option(DisplayKind::LipsClock), Qt::LeftButton);
+  QTest::mouseClick(setup->option(&kLipsClockRow), Qt::LeftButton);
   const QString longPath = QString("/home/ann/pictures/") + QString(31, 'p') + "   ";  // 53 characters
   TypePath(longPath);
   QTest::mouseClick(setup->exitButton, Qt::LeftButton);
@@ -480,7 +484,7 @@ TEST_F(SetupDialogTest, ClosingTheWindowAfterChangesWritesNothing) {
   const Bytes before = SettingsAround("1", "old.bmp");
   WriteBytes(file(), before);
   Open();
-  QTest::mouseClick(setup->option(DisplayKind::CustomPicture), Qt::LeftButton);
+  QTest::mouseClick(setup->option(&kCustomPictureRow), Qt::LeftButton);
   TypePath("/home/ann/new.bmp");
   setup->close();  // what the window system's close button does
   EXPECT_EQ(ends, 1);
