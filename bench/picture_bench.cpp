@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "qt/displays/picture_loader.h"
+#include "qt/pictures/picture_decoder.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/png_chunk.h"
 

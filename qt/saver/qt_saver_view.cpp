@@ -3,9 +3,7 @@
 #include <QGuiApplication>
 
 #include "qt/common/lock_watch.h"
-#include "qt/common/program_pictures.h"
-#include "qt/displays/display_surface.h"
-#include "qt/displays/picture_loading.h"
+#include "qt/saver/display_surface.h"
 #include "qt/x11/x11_host_window.h"
 #include "qt/x11/x11_server_saver.h"
 #include "qt/x11/x11_surface.h"
@@ -145,22 +143,10 @@ void QtSaverView::showPicture(DisplayKind kind, const PixelImage& picture, const
   if (DisplaySurface* shown = surface(kind)) shown->showPicture(picture, changed, frame);
 }
 
-void QtSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
-
-void QtSaverView::cancelTick(DisplayKind kind) { ticks_.stop(kind); }
-
-void QtSaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
-  decodePictureAway(this, path, QSize(visible.width, visible.height),
-                    [this, request](PictureLoad load) { session_->pictureLoaded(request, std::move(load)); });
-}
-
-PixelImage QtSaverView::programPicture(const PictureAsset& asset) { return readProgramPicture(asset); }
-
 DisplaySurface* QtSaverView::surface(DisplayKind kind) const {
   const auto found = surfaces_.find(kind);
   return found == surfaces_.end() ? nullptr : found->second.surface.get();
 }
 
-const QTimer* QtSaverView::tickTimer(DisplayKind kind) const { return ticks_.timer(kind); }
 
 }  // namespace vorl

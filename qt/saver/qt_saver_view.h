@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/saver_session.h"
-#include "qt/common/display_ticks.h"
+#include "qt/session/session_view.h"
 #include "qt/saver/cover_window.h"
 #include "qt/saver/desktop_watcher.h"
 #include "qt/x11/x11_keyboard_focus.h"
@@ -24,7 +24,7 @@ class X11ServerSaver;
 
 // Turns the toolkit's events into session calls and shows what the session asks for; it decides
 // nothing itself. Session calls come from its timers and windows once attach() has run.
-class QtSaverView final : public QObject, public SaverView {
+class QtSaverView final : public SessionView {
  public:
   QtSaverView();
   ~QtSaverView() override;
@@ -50,16 +50,11 @@ class QtSaverView final : public QObject, public SaverView {
   void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) override;
   void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
                    std::optional<int> frame) override;
-  void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
-  void cancelTick(DisplayKind kind) override;
-  void requestPicture(int request, const std::string& path, PixelSize visible) override;
-  PixelImage programPicture(const PictureAsset& asset) override;
 
   // For tests.
   const std::vector<std::unique_ptr<CoverWindow>>& windows() const { return windows_; }
   DisplaySurface* surface(DisplayKind kind) const;
   const QTimer& motionTimer() const { return motionTimer_; }
-  const QTimer* tickTimer(DisplayKind kind) const;
 
  private:
   // A display's surface and the window it lies in (none in a host window).
@@ -72,11 +67,9 @@ class QtSaverView final : public QObject, public SaverView {
   void placeSurface(DisplayKind kind, const PixelRect& box);
   void stepUnseen();
 
-  SaverSession* session_ = nullptr;
   std::vector<std::unique_ptr<CoverWindow>> windows_;
   std::optional<DesktopLayout> layout_;
   std::map<DisplayKind, Surface> surfaces_;
-  DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
   QTimer motionTimer_;
   DesktopWatcher watcher_;
   std::unique_ptr<LockWatch> locks_;

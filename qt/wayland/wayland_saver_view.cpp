@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "core/motion.h"
-#include "qt/common/program_pictures.h"
-#include "qt/displays/picture_loading.h"
 #include "qt/wayland/cover_surface.h"
-#include "qt/wayland/display_subsurface.h"
+#include "qt/wayland/wayland_display_surface.h"
 #include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_connection.h"
 #include "qt/wayland/wayland_output.h"
@@ -184,7 +182,7 @@ QPoint WaylandSaverView::logicalPlace(PixelPoint saver) const {
 }
 
 void WaylandSaverView::showDisplay(DisplayKind kind, const PixelRect& box) {
-  auto display = std::make_unique<DisplaySubsurface>(*connection_, QSize(box.width, box.height), ratio_);
+  auto display = std::make_unique<WaylandDisplaySurface>(*connection_, QSize(box.width, box.height), ratio_);
   display->setParent(displayParent_);
   display->moveTo(logicalPlace({box.left, box.top}));
   // Later displays lie in front of earlier ones: a new subsurface comes above its siblings.
@@ -212,17 +210,6 @@ void WaylandSaverView::showPicture(DisplayKind kind, const PixelImage& picture, 
   const auto found = displays_.find(kind);
   if (found != displays_.end()) found->second->showPicture(picture, changed);
 }
-
-void WaylandSaverView::scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) { ticks_.schedule(kind, delay); }
-
-void WaylandSaverView::cancelTick(DisplayKind kind) { ticks_.stop(kind); }
-
-void WaylandSaverView::requestPicture(int request, const std::string& path, PixelSize visible) {
-  decodePictureAway(this, path, QSize(visible.width, visible.height),
-                    [this, request](PictureLoad load) { session_->pictureLoaded(request, std::move(load)); });
-}
-
-PixelImage WaylandSaverView::programPicture(const PictureAsset& asset) { return readProgramPicture(asset); }
 
 void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
   if (!layout_ || !session_) return;

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "core/saver_session.h"
-#include "qt/common/display_ticks.h"
+#include "qt/session/session_view.h"
 #include "qt/wayland/keyboard_hold.h"
 #include "qt/wayland/wayland_seat.h"
 
 namespace vorl {
 
 class CoverSurface;
-class DisplaySubsurface;
+class WaylandDisplaySurface;
 class WaylandConnection;
 class WaylandOutput;
 
@@ -26,7 +26,7 @@ class WaylandOutput;
 // first output announced is the primary one (the core protocol names none) and holds the
 // displays as subsurfaces. The session's coordinates are device pixels of the desktop that the
 // outputs' logical places span, at the primary output's scale.
-class WaylandSaverView final : public QObject, public SaverView, private SeatInput {
+class WaylandSaverView final : public SessionView, private SeatInput {
  public:
   // Nothing when no compositor offers what the saver needs. lost runs if the compositor goes.
   static std::unique_ptr<WaylandSaverView> connect(std::function<void()> lost);
@@ -40,17 +40,16 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
   // The socket of the connection to the compositor.
   int connectionSocket() const;
 
-  // SaverView
+  // SaverView. Every output that has none gets its black surface.
   void cover(const DesktopLayout& layout) override;
+  // A display is a subsurface of the primary output's surface, placed in logical pixels; a move
+  // shows with that surface's next commit, which sends no new buffer.
   void showDisplay(DisplayKind kind, const PixelRect& box) override;
-  void hideDisplay(DisplayKind kind, const PixelRect& box) override;
   void moveDisplay(DisplayKind kind, const PixelRect& from, PixelPoint topLeft) override;
+  void hideDisplay(DisplayKind kind, const PixelRect& box) override;
+  // Copied into a free shared-memory buffer, the changed part its damage.
   void showPicture(DisplayKind kind, const PixelImage& picture, const PixelRect& changed,
                    std::optional<int> frame) override;
-  void scheduleTick(DisplayKind kind, std::chrono::milliseconds delay) override;
-  void cancelTick(DisplayKind kind) override;
-  void requestPicture(int request, const std::string& path, PixelSize visible) override;
-  PixelImage programPicture(const PictureAsset& asset) override;
 
  private:
   explicit WaylandSaverView(std::function<void()> lost);
@@ -80,17 +79,15 @@ class WaylandSaverView final : public QObject, public SaverView, private SeatInp
 
   std::function<void()> lost_;
   std::unique_ptr<WaylandConnection> connection_;
-  SaverSession* session_ = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;            // in the order announced
   std::map<std::uint32_t, std::unique_ptr<CoverSurface>> covers_;  // by the output's name
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
-  std::map<DisplayKind, std::unique_ptr<DisplaySubsurface>, InTableOrder> displays_;
+  std::map<DisplayKind, std::unique_ptr<WaylandDisplaySurface>, InTableOrder> displays_;
   QTimer motionTimer_;
   std::optional<DesktopLayout> layout_;
   int ratio_ = 1;
   wl_surface* displayParent_ = nullptr;
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
-  DisplayTicks ticks_{[this](DisplayKind kind) { session_->displayTick(kind); }};
   KeyboardHold keyboardHold_{[this] { return reclaimKeyboard(); },
                              [this] {
                                if (session_) session_->sessionLocked();

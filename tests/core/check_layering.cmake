@@ -24,16 +24,18 @@ if(checked EQUAL 0)
 endif()
 
 # Each Qt folder and the folders it may include besides the core and itself: what the others
-# share, then X11, then the displays, then the saver's two front ends (the toolkit's windows,
-# and the saver's own Wayland client), the dialog and the watcher on top.
+# share, then X11, then the user's pictures, then what both saver views share, then the saver's
+# two front ends (the toolkit's windows, and the saver's own Wayland client), the dialog and the
+# watcher on top.
 if(QT)
   set(allowed_common "")
   set(allowed_x11 "common")
-  set(allowed_wayland "common|displays")
-  set(allowed_displays "common|x11")
+  set(allowed_pictures "common")
+  set(allowed_session "common|pictures")
+  set(allowed_wayland "common|pictures|session")
   set(allowed_setup "common")
-  set(allowed_saver "common|x11|displays")
-  set(allowed_watch "common|x11|displays|wayland")
+  set(allowed_saver "common|x11|pictures|session")
+  set(allowed_watch "common|x11|pictures|wayland")
   file(GLOB_RECURSE qt_sources RELATIVE ${QT} ${QT}/*.h ${QT}/*.cpp)
   foreach(source ${qt_sources})
     if(NOT source MATCHES "^([a-z0-9]+)/")

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "core/failure.h"
-#include "qt/displays/picture_loader.h"
+#include "qt/pictures/picture_decoder.h"
 #include "tests/support/dirty_memory.h"
 
 namespace {

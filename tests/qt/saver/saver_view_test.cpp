@@ -12,7 +12,7 @@
 #include "core/displays/custom_picture.h"
 #include "core/displays/lips_clock.h"
 #include "core/displays/logo.h"
-#include "qt/displays/display_surface.h"
+#include "qt/saver/display_surface.h"
 #include "tests/core/fixed_clock.h"
 #include "tests/core/scripted_random.h"
 #include "tests/core/settings_bytes.h"

@@ -1,4 +1,4 @@
-#include "qt/displays/display_surface.h"
+#include "qt/saver/display_surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "qt/displays/picture_loader.h"
+#include "qt/pictures/picture_decoder.h"
 #include "tests/core/temp_folder.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/dirty_memory.h"

@@ -1,4 +1,4 @@
-#include "qt/displays/picture_loading.h"
+#include "qt/pictures/decoder_thread.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -7,7 +7,7 @@
 
 #include "core/failure.h"
 #include "qt/common/pixel_image.h"
-#include "qt/displays/picture_loader.h"
+#include "qt/pictures/picture_decoder.h"
 
 namespace vorl {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/qt/displays/picture_loader_fixture.h"
+#include "tests/qt/pictures/picture_decoder_fixture.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/png_chunk.h"
 

@@ -1,4 +1,4 @@
-#include "qt/displays/icon_picture.h"
+#include "qt/pictures/icon_picture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tests/qt/displays/reference_image.h"
+#include "tests/qt/pictures/reference_image.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "qt/displays/defined_decoding.h"
+#include "qt/pictures/defined_decoding.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -7,9 +7,9 @@
 #include "core/failure.h"
 #include "core/picture_file.h"
 #include "core/png_chunks.h"
-#include "qt/displays/icon_picture.h"
-#include "qt/displays/jpeg_layout.h"
-#include "qt/displays/picture_file_device.h"
+#include "qt/pictures/icon_picture.h"
+#include "qt/pictures/jpeg_layout.h"
+#include "qt/pictures/picture_file_device.h"
 
 namespace vorl {
 namespace {

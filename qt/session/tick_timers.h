@@ -11,10 +11,10 @@
 
 namespace vorl {
 
-class DisplayTicks {
+class TickTimers {
  public:
   // tick is called, on the event loop, when a display's timer fires.
-  explicit DisplayTicks(std::function<void(DisplayKind)> tick) : tick_(std::move(tick)) {}
+  explicit TickTimers(std::function<void(DisplayKind)> tick) : tick_(std::move(tick)) {}
 
   // Arms the display's timer; a tick still pending is replaced.
   void schedule(DisplayKind kind, std::chrono::milliseconds delay);

@@ -19,13 +19,13 @@ class WaylandConnection;
 // A surface of its own: the compositor moves it with a new position and repaints nothing else,
 // and it is redrawn only when its picture changes. Its pictures are in device pixels, shown at
 // the buffer scale, so that it shows at its logical size.
-class DisplaySubsurface final {
+class WaylandDisplaySurface final {
  public:
   // Black until drawn on; shown once it has a parent.
-  DisplaySubsurface(const WaylandConnection& connection, QSize devicePixels, int scale);
-  ~DisplaySubsurface();
-  DisplaySubsurface(const DisplaySubsurface&) = delete;
-  DisplaySubsurface& operator=(const DisplaySubsurface&) = delete;
+  WaylandDisplaySurface(const WaylandConnection& connection, QSize devicePixels, int scale);
+  ~WaylandDisplaySurface();
+  WaylandDisplaySurface(const WaylandDisplaySurface&) = delete;
+  WaylandDisplaySurface& operator=(const WaylandDisplaySurface&) = delete;
 
   wl_surface* surface() const { return surface_; }
   // Makes it a subsurface of the parent, in front of it, at the same place (the primary output

@@ -1,4 +1,4 @@
-#include "qt/displays/jpeg_layout.h"
+#include "qt/pictures/jpeg_layout.h"
 
 #include <algorithm>
 #include <array>

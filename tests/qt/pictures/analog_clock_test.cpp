@@ -10,9 +10,9 @@
 #include "core/displays/analog_clock.h"
 #include "core/setup_layout.h"
 #include "core/twips.h"
-#include "tests/qt/displays/reference_image.h"
-#include "tests/qt/displays/render_checks.h"
-#include "tests/qt/displays/rendered_display.h"
+#include "tests/qt/pictures/reference_image.h"
+#include "tests/qt/pictures/render_checks.h"
+#include "tests/qt/pictures/rendered_display.h"
 
 namespace vorl {
 namespace {

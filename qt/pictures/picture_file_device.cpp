@@ -1,4 +1,4 @@
-#include "qt/displays/picture_file_device.h"
+#include "qt/pictures/picture_file_device.h"
 
 #include <algorithm>
 #include <cstring>

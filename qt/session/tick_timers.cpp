@@ -1,8 +1,8 @@
-#include "qt/common/display_ticks.h"
+#include "qt/session/tick_timers.h"
 
 namespace vorl {
 
-void DisplayTicks::schedule(DisplayKind kind, std::chrono::milliseconds delay) {
+void TickTimers::schedule(DisplayKind kind, std::chrono::milliseconds delay) {
   std::unique_ptr<QTimer>& timer = timers_[kind];
   if (!timer) {
     timer = std::make_unique<QTimer>();
@@ -13,15 +13,15 @@ void DisplayTicks::schedule(DisplayKind kind, std::chrono::milliseconds delay) {
   timer->start(delay);
 }
 
-void DisplayTicks::stop(DisplayKind kind) {
+void TickTimers::stop(DisplayKind kind) {
   if (const auto found = timers_.find(kind); found != timers_.end()) found->second->stop();
 }
 
-void DisplayTicks::stopAll() {
+void TickTimers::stopAll() {
   for (auto& [kind, timer] : timers_) timer->stop();
 }
 
-const QTimer* DisplayTicks::timer(DisplayKind kind) const {
+const QTimer* TickTimers::timer(DisplayKind kind) const {
   const auto found = timers_.find(kind);
   return found == timers_.end() ? nullptr : found->second.get();
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/platform/file.h"
-#include "qt/displays/picture_file_device.h"
+#include "qt/pictures/picture_file_device.h"
 
 namespace vorl {
 

@@ -1,8 +1,8 @@
-#include "qt/displays/picture_loader.h"
+#include "qt/pictures/picture_decoder.h"
 
 #include "core/picture_file.h"
 #include "core/platform/file.h"
-#include "qt/displays/defined_decoding.h"
+#include "qt/pictures/defined_decoding.h"
 
 namespace vorl {
 

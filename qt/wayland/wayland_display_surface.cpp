@@ -1,4 +1,4 @@
-#include "qt/wayland/display_subsurface.h"
+#include "qt/wayland/wayland_display_surface.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 
 namespace vorl {
 
-DisplaySubsurface::DisplaySubsurface(const WaylandConnection& connection, QSize devicePixels, int scale)
+WaylandDisplaySurface::WaylandDisplaySurface(const WaylandConnection& connection, QSize devicePixels, int scale)
     : connection_(connection),
       surface_(wl_compositor_create_surface(connection.globals().compositor)),
       scale_(scale),
@@ -16,12 +16,12 @@ DisplaySubsurface::DisplaySubsurface(const WaylandConnection& connection, QSize 
   showPicture(PixelImage::black(size_.width(), size_.height()), {0, 0, size_.width(), size_.height()});
 }
 
-DisplaySubsurface::~DisplaySubsurface() {
+WaylandDisplaySurface::~WaylandDisplaySurface() {
   if (subsurface_) wl_subsurface_destroy(subsurface_);
   wl_surface_destroy(surface_);
 }
 
-void DisplaySubsurface::setParent(wl_surface* parent) {
+void WaylandDisplaySurface::setParent(wl_surface* parent) {
   if (subsurface_) wl_subsurface_destroy(subsurface_);
   subsurface_ = nullptr;
   if (!parent) return;
@@ -32,13 +32,13 @@ void DisplaySubsurface::setParent(wl_surface* parent) {
   wl_subsurface_set_position(subsurface_, position_.x(), position_.y());
 }
 
-void DisplaySubsurface::moveTo(QPoint logical) {
+void WaylandDisplaySurface::moveTo(QPoint logical) {
   if (logical == position_) return;
   position_ = logical;
   if (subsurface_) wl_subsurface_set_position(subsurface_, position_.x(), position_.y());
 }
 
-void DisplaySubsurface::showPicture(const PixelImage& picture, const PixelRect& changed) {
+void WaylandDisplaySurface::showPicture(const PixelImage& picture, const PixelRect& changed) {
   ShmBuffer* target = freeBuffer();
   if (!target || picture.width != size_.width() || picture.height != size_.height()) return;
   QImage& into = target->image();
@@ -49,7 +49,7 @@ void DisplaySubsurface::showPicture(const PixelImage& picture, const PixelRect& 
   wl_surface_commit(surface_);
 }
 
-ShmBuffer* DisplaySubsurface::freeBuffer() {
+ShmBuffer* WaylandDisplaySurface::freeBuffer() {
   for (const auto& b : buffers_)
     if (!b->busy()) return b.get();
   auto buffer = ShmBuffer::create(connection_.globals().shm, size_);

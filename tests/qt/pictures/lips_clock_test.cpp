@@ -7,9 +7,9 @@
 
 #include "core/displays/lips_clock.h"
 #include "core/setup_layout.h"
-#include "tests/qt/displays/reference_image.h"
-#include "tests/qt/displays/render_checks.h"
-#include "tests/qt/displays/rendered_display.h"
+#include "tests/qt/pictures/reference_image.h"
+#include "tests/qt/pictures/render_checks.h"
+#include "tests/qt/pictures/rendered_display.h"
 
 namespace vorl {
 namespace {
