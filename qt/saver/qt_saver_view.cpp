@@ -75,7 +75,6 @@ void QtSaverView::stepUnseen() {
 }
 
 void QtSaverView::cover(const DesktopLayout& layout) {
-  layout_ = layout;
   if (host_) return;  // the host's owner keeps its window on the screen
   const bool first = windows_.empty();
   windows_.resize(layout.screens.size());
@@ -104,9 +103,10 @@ void QtSaverView::cover(const DesktopLayout& layout) {
 }
 
 CoverWindow* QtSaverView::driftWindow() const {
-  if (!layout_) return nullptr;
+  const std::optional<DesktopLayout>& layout = session_->layout();
+  if (!layout) return nullptr;
   for (const auto& window : windows_)
-    if (window->inSaver() == layout_->drift) return window.get();
+    if (window->inSaver() == layout->drift) return window.get();
   return nullptr;
 }
 

@@ -68,7 +68,6 @@ class QtSaverView final : public SessionView {
   void stepUnseen();
 
   std::vector<std::unique_ptr<CoverWindow>> windows_;
-  std::optional<DesktopLayout> layout_;
   std::map<DisplayKind, Surface> surfaces_;
   QTimer motionTimer_;
   DesktopWatcher watcher_;

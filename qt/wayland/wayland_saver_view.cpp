@@ -128,13 +128,14 @@ void WaylandSaverView::reportScreens() {
   for (const auto& seat : seats_) seat->restoreCursor();
 }
 
-void WaylandSaverView::cover(const DesktopLayout& layout) {
-  layout_ = layout;
-  coverOutputs();
+void WaylandSaverView::cover(const DesktopLayout&) { coverOutputs(); }
+
+const DesktopLayout* WaylandSaverView::layout() const {
+  return session_ && session_->layout() ? &*session_->layout() : nullptr;
 }
 
 void WaylandSaverView::coverOutputs() {
-  if (!layout_) return;
+  if (!layout()) return;
   for (const auto& o : outputs_) {
     if (!o->ready() || covers_.count(o->name())) continue;
     const std::uint32_t name = o->name();
@@ -174,10 +175,11 @@ void WaylandSaverView::placeDisplays() {
 
 QPoint WaylandSaverView::logicalPlace(PixelPoint saver) const {
   const WaylandOutput* p = primary();
-  if (!p || !layout_) return {};
+  const DesktopLayout* desktop = layout();
+  if (!p || !desktop) return {};
   const QRect origin = p->logicalRect();
-  const double x = (saver.x + layout_->cover.left) / static_cast<double>(ratio_) - origin.x();
-  const double y = (saver.y + layout_->cover.top) / static_cast<double>(ratio_) - origin.y();
+  const double x = (saver.x + desktop->cover.left) / static_cast<double>(ratio_) - origin.x();
+  const double y = (saver.y + desktop->cover.top) / static_cast<double>(ratio_) - origin.y();
   return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
@@ -212,14 +214,15 @@ void WaylandSaverView::showPicture(DisplayKind kind, const PixelImage& picture, 
 }
 
 void WaylandSaverView::pointerAt(wl_surface* surface, double x, double y) {
-  if (!layout_ || !session_) return;
+  const DesktopLayout* desktop = layout();
+  if (!desktop) return;
   QPointF logical(x, y);
   const auto cover =
       std::find_if(covers_.begin(), covers_.end(), [surface](const auto& c) { return c.second->surface() == surface; });
   if (cover != covers_.end()) {
     logical += cover->second->output().logicalRect().topLeft();
-    pointer_ = {static_cast<int>(std::lround(logical.x() * ratio_)) - layout_->cover.left,
-                static_cast<int>(std::lround(logical.y() * ratio_)) - layout_->cover.top};
+    pointer_ = {static_cast<int>(std::lround(logical.x() * ratio_)) - desktop->cover.left,
+                static_cast<int>(std::lround(logical.y() * ratio_)) - desktop->cover.top};
   } else {
     // Over a display: where the session placed it.
     const auto display = std::find_if(displays_.begin(), displays_.end(),

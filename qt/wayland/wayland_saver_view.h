@@ -76,6 +76,8 @@ class WaylandSaverView final : public SessionView, private SeatInput {
   CoverSurface* primaryCover() const;
   void placeDisplays();
   QPoint logicalPlace(PixelPoint saver) const;
+  // The session's layout of the outputs; none before the first.
+  const DesktopLayout* layout() const;
 
   std::function<void()> lost_;
   std::unique_ptr<WaylandConnection> connection_;
@@ -84,7 +86,6 @@ class WaylandSaverView final : public SessionView, private SeatInput {
   std::vector<std::unique_ptr<WaylandSeat>> seats_;
   std::map<DisplayKind, std::unique_ptr<WaylandDisplaySurface>, InTableOrder> displays_;
   QTimer motionTimer_;
-  std::optional<DesktopLayout> layout_;
   int ratio_ = 1;
   wl_surface* displayParent_ = nullptr;
   PixelPoint pointer_;  // where the pointer was last, saver coordinates
