@@ -171,14 +171,12 @@ void Win32SaverView::run() {
 }
 
 void Win32SaverView::cover(const DesktopLayout& layout) {
+  // The displays may lie elsewhere and at another size now: all of it is painted anew.
+  InvalidateRect(window_, nullptr, FALSE);
   if (host_) return;  // the host's owner keeps its window on the screen
   const PixelRect& r = layout.cover;
   SetWindowPos(window_, HWND_TOPMOST, r.left, r.top, r.width, r.height, SWP_NOACTIVATE);
-  if (shown_) {
-    // The displays may lie elsewhere and at another size now: all of it is painted anew.
-    InvalidateRect(window_, nullptr, FALSE);
-    return;
-  }
+  if (shown_) return;
   shown_ = true;
   // Black on the screen and taking the keys before anything else happens.
   ShowWindow(window_, SW_SHOW);
