@@ -7,7 +7,6 @@
 #include <set>
 
 #include "core/clock_face_design.h"
-#include "core/setup_layout.h"
 #include "tests/core/pixel_probes.h"
 #include "tests/core/reference_picture.h"
 #include "tests/core/rendered_display.h"
@@ -25,20 +24,12 @@ using testing::kRedMargin;
 using testing::MatchesReference;
 using testing::Redness;
 
-PixelImage FaceAt(const ClockTime& time, double ratio = 1) {
-  return testing::RenderedAt(DisplayKind::AnalogClock, time, ratio);
-}
+PixelImage FaceAt(const ClockTime& time, double ratio = 1) { return testing::RenderedAt(testing::kFace, time, ratio); }
 
-PixelImage FreshFace(double ratio = 1) {
-  return testing::Rendered(*displayRow(DisplayKind::AnalogClock).make(), DisplayKind::AnalogClock, ratio);
-}
+PixelImage FreshFace(double ratio = 1) { return testing::RenderedFresh(testing::kFace, ratio); }
 
 // The setup dialog's preview of the face, 2610 x 2490 twips.
-PixelImage FacePreview() {
-  DrawList list;
-  drawSetupPreview(list, setupControl(SetupControlKind::Preview, DisplayKind::AnalogClock), 1);
-  return testing::RenderedList(list, {174, 166});
-}
+PixelImage FacePreview() { return testing::RenderedList(testing::PreviewDrawing(testing::kFace), {174, 166}); }
 
 // 585, 480, 1455 x 1395 twips.
 constexpr PixelRect kDial{39, 32, 97, 93};

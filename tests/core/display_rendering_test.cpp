@@ -27,18 +27,18 @@ class DisplaySizeTest : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(DisplaySizeTest, IsItsBoxAtTheRatioAndDrawsEveryPixel) {
   const SizeCase& c = GetParam();
   EXPECT_EQ(testing::DeviceSize(c.kind, c.ratio), c.size);
-  const PixelImage image = testing::Rendered(*displayRow(c.kind).make(), c.kind, c.ratio);
+  const PixelImage image = testing::RenderedFresh(c.kind, c.ratio);
   EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), kMagenta), 0) << "pixels left undrawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, DisplaySizeTest,
-                         ::testing::Values(SizeCase{"FaceAtOne", DisplayKind::AnalogClock, 1, {174, 165}},
-                                           SizeCase{"FaceAtTwo", DisplayKind::AnalogClock, 2, {348, 330}},
-                                           SizeCase{"FaceAtOneAndAHalf", DisplayKind::AnalogClock, 1.5, {261, 248}},
-                                           SizeCase{"LipsAtOne", DisplayKind::LipsClock, 1, {337, 201}},
-                                           SizeCase{"LipsAtTwo", DisplayKind::LipsClock, 2, {674, 402}},
-                                           SizeCase{"LogoAtTwo", DisplayKind::Logo, 2, {702, 388}},
-                                           SizeCase{"CustomPictureAtTwo", DisplayKind::CustomPicture, 2, {756, 430}}),
+                         ::testing::Values(SizeCase{"FaceAtOne", testing::kFace, 1, {174, 165}},
+                                           SizeCase{"FaceAtTwo", testing::kFace, 2, {348, 330}},
+                                           SizeCase{"FaceAtOneAndAHalf", testing::kFace, 1.5, {261, 248}},
+                                           SizeCase{"LipsAtOne", testing::kLips, 1, {337, 201}},
+                                           SizeCase{"LipsAtTwo", testing::kLips, 2, {674, 402}},
+                                           SizeCase{"LogoAtTwo", testing::kLogo, 2, {702, 388}},
+                                           SizeCase{"CustomPictureAtTwo", testing::kCustomPicture, 2, {756, 430}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ClockCase {
@@ -64,7 +64,7 @@ TEST_P(ClockRenderingTest, SlantedEdgesOfTheHandsAreSmoothed) {
     if (const auto* line = std::get_if<DrawLine>(&command)) handColours.push_back(pixelOf(line->colour));
   ASSERT_EQ(handColours.size(), 3u) << "minute, hour and second hand";
   const PixelImage image = testing::RenderedList(list, testing::DeviceSize(c.kind, c.ratio));
-  const PixelImage bare = testing::Rendered(*displayRow(c.kind).make(), c.kind, c.ratio);
+  const PixelImage bare = testing::RenderedFresh(c.kind, c.ratio);
   long changed = 0, mixed = 0;
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     if (image.pixels[i] == bare.pixels[i]) continue;
@@ -84,20 +84,18 @@ TEST_P(ClockRenderingTest, ARedrawOfTheChangedAreaOnANewSecondGivesTheWholeDrawi
   EXPECT_TRUE(testing::SamePixels(redrawn, testing::RenderedAt(c.kind, {9, 0, 1}, c.ratio)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, ClockRenderingTest,
-                         ::testing::Values(ClockCase{"FaceAtOne", DisplayKind::AnalogClock, 1},
-                                           ClockCase{"FaceAtOneAndAHalf", DisplayKind::AnalogClock, 1.5},
-                                           ClockCase{"FaceAtTwo", DisplayKind::AnalogClock, 2},
-                                           ClockCase{"LipsAtOne", DisplayKind::LipsClock, 1},
-                                           ClockCase{"LipsAtOneAndAHalf", DisplayKind::LipsClock, 1.5},
-                                           ClockCase{"LipsAtTwo", DisplayKind::LipsClock, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, ClockRenderingTest,
+    ::testing::Values(ClockCase{"FaceAtOne", testing::kFace, 1}, ClockCase{"FaceAtOneAndAHalf", testing::kFace, 1.5},
+                      ClockCase{"FaceAtTwo", testing::kFace, 2}, ClockCase{"LipsAtOne", testing::kLips, 1},
+                      ClockCase{"LipsAtOneAndAHalf", testing::kLips, 1.5}, ClockCase{"LipsAtTwo", testing::kLips, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockFaceRedraw, ANewSecondRedrawsTheDialOnlyIntoTheReferencePicture) {
   const PixelRect dial = twipsToPixels(kDialTwips);
   for (const auto& [ratio, reference] : {std::pair{1.0, "analog_face_10_08_30"}, {2.0, "analog_face_10_08_30_x2"}}) {
     PixelRect changed;
-    const PixelImage face = testing::RedrawnOnTick(DisplayKind::AnalogClock, {10, 8, 29}, {10, 8, 30}, ratio, &changed);
+    const PixelImage face = testing::RedrawnOnTick(testing::kFace, {10, 8, 29}, {10, 8, 30}, ratio, &changed);
     EXPECT_TRUE(testing::MatchesReference(face, reference));
     const PixelRect device = toDevicePixels(dial, ratio);
     EXPECT_TRUE(changed.left >= device.left && changed.top >= device.top &&
@@ -112,17 +110,17 @@ TEST(CustomPictureRendering, ThePictureReachesItsEdgesInItsOwnColourAndBlackLies
   // it are that colour exactly, since smoothing samples nothing beyond its edges, and the rest
   // of the box is black.
   PictureStore pictures{testing::ReadAssetPicture};
-  constexpr std::uint32_t kOrange = 0xFF8000;
-  pictures.setCustom({40, 30, std::vector<std::uint32_t>(40 * 30, kOrange)});
-  const auto box = displayRow(DisplayKind::CustomPicture).make();
+  const std::uint32_t orange = pixelOf({255, 128, 0}), black = pixelOf({0, 0, 0});
+  pictures.setCustom({40, 30, std::vector<std::uint32_t>(40 * 30, orange)});
+  const auto box = testing::MakeDisplay(testing::kCustomPicture);
   for (const double ratio : {1.0, 1.5, 2.0}) {
     DrawList list;
     box->draw(list, ratio);
-    const PixelImage image = testing::RenderedList(list, testing::DeviceSize(DisplayKind::CustomPicture, ratio), pictures);
+    const PixelImage image = testing::RenderedList(list, testing::DeviceSize(testing::kCustomPicture, ratio), pictures);
     const int right = static_cast<int>(40 * ratio), bottom = static_cast<int>(30 * ratio);
     long wrong = 0;
     for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) wrong += image.at(x, y) != (x < right && y < bottom ? kOrange : 0u);
+      for (int x = 0; x < image.width; ++x) wrong += image.at(x, y) != (x < right && y < bottom ? orange : black);
     EXPECT_EQ(wrong, 0) << "pixels at ratio " << ratio;
   }
 }

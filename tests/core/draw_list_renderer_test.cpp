@@ -1,4 +1,5 @@
-// The core's renderer on small drawings: pictures scaled sharp or smooth, and nothing drawn outside the area or the clip.
+// The core's renderer on small drawings: pictures scaled sharp or smooth, and nothing drawn outside the area or the
+// clip.
 #include "core/draw_list_renderer.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@ namespace {
 
 using testing::kMagenta;
 
+const std::uint32_t kRed = pixelOf({255, 0, 0}), kGreen = pixelOf({0, 255, 0}), kBlue = pixelOf({0, 0, 255}),
+                    kWhite = pixelOf({255, 255, 255});
+
 // A picture of four colours in a square, for the scaling.
 PictureStore CheckerPictures() {
   PictureStore store{testing::ReadAssetPicture};
-  store.setCustom({2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}});
+  store.setCustom({2, 2, {kRed, kGreen, kBlue, kWhite}});
   return store;
 }
 
@@ -27,17 +31,17 @@ DrawList CheckerDrawing(double ratio, bool smooth) {
 TEST(PictureRendering, WholeRatiosMakeSharpSquares) {
   const PictureStore pictures = CheckerPictures();
   const PixelImage image = testing::RenderedList(CheckerDrawing(2, false), {4, 4}, pictures);
-  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00,  //
-                                                      0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00,  //
-                                                      0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF,  //
-                                                      0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF}));
+  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kRed, kGreen, kGreen,    //
+                                                      kRed, kRed, kGreen, kGreen,    //
+                                                      kBlue, kBlue, kWhite, kWhite,  //
+                                                      kBlue, kBlue, kWhite, kWhite}));
 }
 
 TEST(PictureRendering, FractionalRatiosBlendNeighbours) {
   const PictureStore pictures = CheckerPictures();
   const PixelImage image = testing::RenderedList(CheckerDrawing(2.5, true), {5, 5}, pictures);
-  EXPECT_EQ(image.at(0, 0), 0xFF0000u) << "each corner keeps its colour";
-  EXPECT_EQ(image.at(4, 4), 0xFFFFFFu);
+  EXPECT_EQ(image.at(0, 0), kRed) << "each corner keeps its colour";
+  EXPECT_EQ(image.at(4, 4), kWhite);
   const Rgb middle = rgbOf(image.at(2, 0));
   EXPECT_GT(middle.r, 64);
   EXPECT_GT(middle.g, 64) << "between red and green";

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "core/setup_layout.h"
 #include "tests/core/pixel_probes.h"
 #include "tests/core/reference_picture.h"
 #include "tests/core/rendered_display.h"
@@ -22,13 +21,9 @@ using testing::MatchesReference;
 // 5055 x 3015 twips.
 constexpr PixelSize kSurfaceSize{337, 201};
 
-PixelImage LipsAt(const ClockTime& time, double ratio = 1) {
-  return testing::RenderedAt(DisplayKind::LipsClock, time, ratio);
-}
+PixelImage LipsAt(const ClockTime& time, double ratio = 1) { return testing::RenderedAt(testing::kLips, time, ratio); }
 
-PixelImage FreshLips(double ratio = 1) {
-  return testing::Rendered(*displayRow(DisplayKind::LipsClock).make(), DisplayKind::LipsClock, ratio);
-}
+PixelImage FreshLips(double ratio = 1) { return testing::RenderedFresh(testing::kLips, ratio); }
 
 PixelPoint SurfacePoint(double ux, double uy, int ratio = 1) {
   return testing::UserToPixel({0, 0}, {kSurfaceSize.width * ratio, kSurfaceSize.height * ratio}, 2, ux, uy);
@@ -116,9 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LipsClockRendering, ThePreviewShowsThePictureOnItsNarrowerSurface) {
-  DrawList list;
-  drawSetupPreview(list, setupControl(SetupControlKind::Preview, DisplayKind::LipsClock), 1);
-  const PixelImage preview = testing::RenderedList(list, {312, 201});  // 4680 x 3015 twips
+  const PixelImage preview =
+      testing::RenderedList(testing::PreviewDrawing(testing::kLips), {312, 201});  // 4680 x 3015 twips
   EXPECT_TRUE(testing::SamePixels(preview, testing::Cut(FreshLips(), {0, 0, 312, 201})));
 }
 

@@ -84,9 +84,9 @@ PixelImage ReferencePicture(const std::string& name) { return readBmpFile(Refere
   if (differing == 0) return ::testing::AssertionSuccess();
   const int x = static_cast<int>(first % static_cast<std::size_t>(actual.width));
   const int y = static_cast<int>(first / static_cast<std::size_t>(actual.width));
-  return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst << "; the first, ("
-                                       << x << ", " << y << "), is " << Describe(actual.pixels[first])
-                                       << ", expected " << Describe(expected.pixels[first]);
+  return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst << "; the first, (" << x
+                                       << ", " << y << "), is " << Describe(actual.pixels[first]) << ", expected "
+                                       << Describe(expected.pixels[first]);
 }
 
 ::testing::AssertionResult MatchesReference(const PixelImage& image, const std::string& name) {
@@ -105,8 +105,7 @@ PixelImage ReferencePicture(const std::string& name) { return readBmpFile(Refere
   if (same) return same;
   const std::filesystem::path actual = std::filesystem::temp_directory_path() / (name + "-actual.bmp");
   Write(actual.string(), image);
-  return ::testing::AssertionFailure() << name << ": " << same.message() << "; rendered picture in "
-                                       << actual.string();
+  return ::testing::AssertionFailure() << name << ": " << same.message() << "; rendered picture in " << actual.string();
 }
 
 }  // namespace vorl::testing

@@ -11,12 +11,29 @@
 #include "core/display_table.h"
 #include "core/draw_list_renderer.h"
 #include "core/picture_store.h"
+#include "core/setup_layout.h"
 #include "tests/support/bmp_reader.h"
 
 namespace vorl::testing {
 
+// The displays the rendering tests draw, and how they make one and find its sizes: the one place
+// here that knows how the table of displays is reached.
+inline constexpr DisplayKind kFace = DisplayKind::AnalogClock;
+inline constexpr DisplayKind kLips = DisplayKind::LipsClock;
+inline constexpr DisplayKind kLogo = DisplayKind::Logo;
+inline constexpr DisplayKind kCustomPicture = DisplayKind::CustomPicture;
+
+inline std::unique_ptr<Display> MakeDisplay(DisplayKind kind) { return displayRow(kind).make(); }
+
+// The display's setup preview, as the setup dialog draws it, in device pixels at the ratio.
+inline DrawList PreviewDrawing(DisplayKind kind, double ratio = 1) {
+  DrawList list;
+  drawSetupPreview(list, setupControl(SetupControlKind::Preview, kind), ratio);
+  return list;
+}
+
 // What a drawing leaves out shows in this colour.
-inline constexpr std::uint32_t kMagenta = 0xFF00FF;
+inline const std::uint32_t kMagenta = pixelOf({255, 0, 255});
 
 // The program's pictures read straight from their files in assets/, as neither front end's
 // resources are at hand here.
@@ -56,6 +73,11 @@ inline PixelImage Rendered(const Display& display, DisplayKind kind, double rati
   return RenderedList(list, DeviceSize(kind, ratio));
 }
 
+// A display just made, before anything showed it (a clock without its hands), whole.
+inline PixelImage RenderedFresh(DisplayKind kind, double ratio = 1) {
+  return Rendered(*MakeDisplay(kind), kind, ratio);
+}
+
 // Brings a clock to show the time: a tick in another second first, since a clock draws only on
 // a new second.
 inline void ShowTime(Display& clock, const ClockTime& time) {
@@ -64,7 +86,7 @@ inline void ShowTime(Display& clock, const ClockTime& time) {
 }
 
 inline std::unique_ptr<Display> ClockAt(DisplayKind kind, const ClockTime& time) {
-  std::unique_ptr<Display> clock = displayRow(kind).make();
+  std::unique_ptr<Display> clock = MakeDisplay(kind);
   ShowTime(*clock, time);
   return clock;
 }

@@ -17,6 +17,11 @@ class Bytes {
   }
   std::uint32_t u16(std::size_t at) const { return u8(at) | u8(at + 1) << 8; }
   std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
+  // The colour stored as blue, green, red, as the program's pixels hold it.
+  std::uint32_t pixelOf(std::size_t at) const {
+    return vorl::pixelOf({static_cast<std::uint8_t>(u8(at + 2)), static_cast<std::uint8_t>(u8(at + 1)),
+                          static_cast<std::uint8_t>(u8(at))});
+  }
 
  private:
   const std::vector<std::uint8_t>& bytes_;
@@ -43,7 +48,7 @@ PixelImage readBmp(const std::vector<std::uint8_t>& data) {
   if (bitCount <= 8) {
     const std::uint32_t used = bytes.u32(46);
     const std::size_t entries = used != 0 ? used : std::size_t{1} << bitCount;
-    for (std::size_t i = 0; i < entries; ++i) palette.push_back(bytes.u32(header + 4 * i) & 0xFFFFFF);
+    for (std::size_t i = 0; i < entries; ++i) palette.push_back(bytes.pixelOf(header + 4 * i));
   }
   PixelImage image = PixelImage::black(width, height);
   const std::size_t stride = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
@@ -54,7 +59,7 @@ PixelImage readBmp(const std::vector<std::uint8_t>& data) {
       std::uint32_t pixel = 0;
       if (bitCount >= 24) {
         const std::size_t at = start + static_cast<std::size_t>(x) * (bitCount / 8);
-        pixel = bytes.u8(at) | bytes.u8(at + 1) << 8 | bytes.u8(at + 2) << 16;  // blue, green, red
+        pixel = bytes.pixelOf(at);
       } else {
         const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
         const std::uint32_t shift = 8 - bitCount - bit % 8;  // the leftmost pixel in the high bits
