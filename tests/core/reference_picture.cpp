@@ -84,8 +84,9 @@ PixelImage ReferencePicture(const std::string& name) { return readBmpFile(Refere
   if (differing == 0) return ::testing::AssertionSuccess();
   const int x = static_cast<int>(first % static_cast<std::size_t>(actual.width));
   const int y = static_cast<int>(first / static_cast<std::size_t>(actual.width));
-  return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst << "; the first, (" << x
-                                       << ", " << y << "), is " << Describe(actual.pixels[first]) << ", expected "
+  return ::testing::AssertionFailure() << differing << (differing == 1 ? " pixel differs" : " pixels differ")
+                                       << ", the worst by " << worst << "; the first, (" << x << ", " << y << "), is "
+                                       << Describe(actual.pixels[first]) << ", expected "
                                        << Describe(expected.pixels[first]);
 }
 
