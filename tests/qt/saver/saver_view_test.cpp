@@ -1,6 +1,6 @@
 // The Linux saver windows under the offscreen platform: a black window over the screen, the
-// displays' surfaces where the session puts them, their timers, the picture loaded away from the
-// event loop, and the toolkit's input handed to the session.
+// displays' surfaces where the session puts them showing the core renderer's pixels, their timers,
+// the picture loaded away from the event loop, and the toolkit's input handed to the session.
 #include "qt/saver/qt_saver_view.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,10 @@
 #include "core/displays/custom_picture.h"
 #include "core/displays/lips_clock.h"
 #include "core/displays/logo.h"
+#include "qt/common/pixel_image.h"
 #include "qt/saver/display_surface.h"
 #include "tests/core/fixed_clock.h"
+#include "tests/core/reference_picture.h"
 #include "tests/core/scripted_random.h"
 #include "tests/core/settings_bytes.h"
 #include "tests/support/bmp_writer.h"
@@ -95,6 +97,22 @@ TEST_F(SaverViewTest, EachDisplaysTickTimerIsSingleShotAndPreciseAtTheSessionsDe
   EXPECT_TRUE(tick->isSingleShot());
   EXPECT_EQ(tick->timerType(), Qt::PreciseTimer);
   EXPECT_EQ(milliseconds(tick->interval()), milliseconds(700) + kClockTickMargin);
+}
+
+// The clocks at 10:08:30, as the surface paints them, are the rendering tests' reference pictures
+// pixel for pixel: the same as on Windows, whose test compares with the same files.
+TEST_F(SaverViewTest, TheAnalogClockPaintsTheReferencePicture) {
+  start("1");
+  DisplaySurface* face = view.surface(&kAnalogClockRow);
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(testing::SamePixels(pixelsOf(face->grab().toImage()), testing::ReferencePicture("analog_face_10_08_30")));
+}
+
+TEST_F(SaverViewTest, TheLipsClockPaintsTheReferencePicture) {
+  start("2");
+  DisplaySurface* lips = view.surface(&kLipsClockRow);
+  ASSERT_NE(lips, nullptr);
+  EXPECT_TRUE(testing::SamePixels(pixelsOf(lips->grab().toImage()), testing::ReferencePicture("lips_10_08_30")));
 }
 
 TEST_F(SaverViewTest, TheLogoShowsEachFrameAsTheProgramHoldsIt) {
