@@ -61,8 +61,13 @@ double bandCover(const Distance& d, double width) {
 // The share of the pixel inside the curve.
 double insideCover(const Distance& d) { return coveredBelow(-d.signedDistance, d.nx, d.ny); }
 
+// The length of (x, y). Drawings stay far from where the sum of squares could overflow; unlike
+// std::hypot, the square root is exactly rounded, so every platform's C library gives the same
+// pixels, and it costs a fraction.
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 Distance normalised(double signedDistance, double nx, double ny) {
-  const double length = std::hypot(nx, ny);
+  const double length = vorl::length(nx, ny);
   if (length == 0) return {signedDistance, 1, 0};
   return {signedDistance, nx / length, ny / length};
 }
@@ -81,11 +86,11 @@ std::uint32_t blended(std::uint32_t under, std::uint32_t over, double coverage) 
 // From a point to the ellipse of the semi-axes about the origin: exact for a circle; for an
 // ellipse the first-order estimate, good near the curve.
 Distance ellipseDistance(double x, double y, double a, double b) {
-  if (a == b) return normalised(std::hypot(x, y) - a, x, y);
-  const double k = std::hypot(x / a, y / b);
+  if (a == b) return normalised(length(x, y) - a, x, y);
+  const double k = length(x / a, y / b);
   if (k == 0) return {-std::min(a, b), 1, 0};
   const double gx = x / (a * a), gy = y / (b * b);
-  return normalised((k - 1) * k / std::hypot(gx, gy), gx, gy);
+  return normalised((k - 1) * k / length(gx, gy), gx, gy);
 }
 
 // From a point to the segment: the round ends come with it, a point past an end measuring to it.
@@ -95,7 +100,7 @@ Distance segmentDistance(double x, double y, const PointF& from, const PointF& t
   const double t = length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0.0;
   const double ox = x - (from.x + t * dx), oy = y - (from.y + t * dy);
   if (ox == 0 && oy == 0) return normalised(0, -dy, dx);  // on the segment: across it
-  return normalised(std::hypot(ox, oy), ox, oy);
+  return normalised(length(ox, oy), ox, oy);
 }
 
 class Renderer {
@@ -160,8 +165,23 @@ class Renderer {
     const double reach = half + 1;
     const Box box = intersected(clip_, touchedBy(cx - a - reach, cy - b - reach, cx + a + reach, cy + b + reach));
     const std::uint32_t fill = pixelOf(c.fill), outline = pixelOf(c.outline);
+    // Of a circle, the pixels farther inside than the outline and a pixel's reach are the fill's
+    // alone, whatever the coverage would say: each row's span of them is filled at once.
+    const double solid = a == b ? a - reach : 0;
     for (int y = box.top; y < box.bottom; ++y) {
+      const double dy = y + 0.5 - cy;
+      int spanLeft = box.right, spanRight = box.right;
+      if (solid > 0 && std::abs(dy) < solid) {
+        const double halfSpan = std::sqrt(solid * solid - dy * dy);
+        spanLeft = std::max(box.left, static_cast<int>(std::ceil(cx - halfSpan - 0.5)));
+        spanRight = std::max(spanLeft, std::min(box.right, static_cast<int>(std::floor(cx + halfSpan - 0.5)) + 1));
+      }
       for (int x = box.left; x < box.right; ++x) {
+        if (x == spanLeft) {
+          std::fill(&target_.at(spanLeft, y), &target_.at(spanLeft, y) + (spanRight - spanLeft), fill);
+          x = spanRight - 1;
+          continue;
+        }
         // The fill reaches the outline's centre line; the outline lies over it, across the line.
         const Distance d = ellipseDistance(x + 0.5 - cx, y + 0.5 - cy, a, b);
         std::uint32_t& pixel = target_.at(x, y);
