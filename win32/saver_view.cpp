@@ -11,7 +11,7 @@
 #include "core/end_program.h"
 #include "core/failure.h"
 #include "core/motion.h"
-#include "win32/picture_loading.h"
+#include "win32/picture_decoding.h"
 #include "win32/program_pictures.h"
 #include "win32/window_dpi.h"
 

@@ -13,7 +13,7 @@
 #include "tests/core/reference_picture.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/support/bmp_writer.h"
-#include "win32/picture_loading.h"
+#include "win32/picture_decoding.h"
 #include "win32/program_pictures.h"
 
 namespace vorl {

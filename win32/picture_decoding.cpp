@@ -1,4 +1,4 @@
-#include "win32/picture_loading.h"
+#include "win32/picture_decoding.h"
 
 #include <wincodec.h>
 

@@ -1,4 +1,4 @@
-// Loading the user's picture on a thread of its own, so that a read that hangs never holds up the saver.
+// Decoding the user's picture on a thread of its own, so that a read that hangs never holds up the saver.
 #pragma once
 
 #include <windows.h>
