@@ -7,9 +7,7 @@
 
 namespace vorl {
 
-GdiPicture::GdiPicture(int width, int height) {
-  // A 32-bit section whatever the screen's depth, rows from the top, so that its bits are the
-  // renderer's pixels.
+BITMAPINFO pixelsBitmapInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -17,6 +15,12 @@ GdiPicture::GdiPicture(int width, int height) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+GdiPicture::GdiPicture(int width, int height) {
+  // A 32-bit section, so that its bits are the renderer's pixels.
+  const BITMAPINFO info = pixelsBitmapInfo(width, height);
   void* bits = nullptr;
   dc_ = CreateCompatibleDC(nullptr);
   if (dc_ && width > 0 && height > 0) bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

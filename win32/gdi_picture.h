@@ -7,6 +7,10 @@
 
 namespace vorl {
 
+// The header of a bitmap of 32-bit pixels of the size, rows from the top: the core's pixels as
+// GDI takes and gives them, whatever the screen's depth.
+BITMAPINFO pixelsBitmapInfo(int width, int height);
+
 class GdiPicture {
  public:
   GdiPicture(int width, int height);  // black; throws Failure

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/failure.h"
+#include "win32/gdi_picture.h"
 #include "win32/wide_text.h"
 
 namespace vorl {
@@ -18,13 +19,7 @@ PixelImage loadResource(const char* name) {
   GetObjectW(bitmap, sizeof(size), &size);
   PixelImage image{size.bmWidth, size.bmHeight,
                    std::vector<std::uint32_t>(static_cast<std::size_t>(size.bmWidth) * size.bmHeight)};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.bmWidth;
-  info.bmiHeader.biHeight = -size.bmHeight;  // rows from the top
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = pixelsBitmapInfo(size.bmWidth, size.bmHeight);
   const HDC screen = GetDC(nullptr);
   const int rows =
       GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.bmHeight), image.pixels.data(), &info, DIB_RGB_COLORS);

@@ -11,6 +11,7 @@
 #include "core/end_program.h"
 #include "core/failure.h"
 #include "core/motion.h"
+#include "win32/gdi_picture.h"
 #include "win32/picture_decoding.h"
 #include "win32/program_pictures.h"
 #include "win32/window_dpi.h"
@@ -56,13 +57,7 @@ RECT rectOf(const PixelRect& box) { return {box.left, box.top, box.left + box.wi
 
 // The pixels, rows from the top, at the box of the device context.
 void showPixels(HDC dc, const PixelRect& box, const PixelImage& picture) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = pixelsBitmapInfo(picture.width, picture.height);
   SetDIBitsToDevice(dc, box.left, box.top, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0,
                     0, static_cast<UINT>(picture.height), picture.pixels.data(), &info, DIB_RGB_COLORS);
 }

@@ -16,6 +16,7 @@
 #include "tests/core/rendered_display.h"
 #include "tests/core/scripted_random.h"
 #include "tests/core/settings_bytes.h"
+#include "win32/gdi_picture.h"
 
 namespace vorl {
 namespace {
@@ -53,28 +54,15 @@ HWND SaverWindow() {
 
 // What the window shows at the box of its client area, copied from its device context.
 PixelImage Shown(HWND window, const PixelRect& box) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = box.width;
-  info.bmiHeader.biHeight = -box.height;  // rows from the top
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HDC memory = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ before = SelectObject(memory, bitmap);
+  const GdiPicture copy(box.width, box.height);
   const HDC dc = GetDC(window);
-  BitBlt(memory, 0, 0, box.width, box.height, dc, box.left, box.top, SRCCOPY);
+  BitBlt(copy.dc(), 0, 0, box.width, box.height, dc, box.left, box.top, SRCCOPY);
   ReleaseDC(window, dc);
   GdiFlush();
   PixelImage image = PixelImage::black(box.width, box.height);
-  const auto* from = static_cast<const std::uint32_t*>(bits);
   // The fourth byte is the system's; the colour is what counts.
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = pixelOf(rgbOf(from[i]));
-  SelectObject(memory, before);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  for (int y = 0; y < box.height; ++y)
+    for (int x = 0; x < box.width; ++x) image.pixels[index(x, y, box.width)] = pixelOf(rgbOf(copy.pixels().at(x, y)));
   return image;
 }
 
