@@ -74,21 +74,9 @@ vorl_stop_xvfb
 
 # -- sway
 wl_runtime
-cat >"$E2E_TMP/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x800 background #405060 solid_color
-exec foot
-CONF
-chmod a+r "$E2E_TMP/sway.conf"
-"${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" SHELL=/bin/sh WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-  WLR_RENDERER=pixman sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
-SWAY_PID=$!
-trap 'kill "$SWAY_PID" 2>/dev/null; e2e_cleanup' EXIT
-sway_ipc() {
-  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
-  export SWAYSOCK
-  [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
-}
-wl_wait_socket && vorl_wait_until 5 sway_ipc || e2e_fail "sway starts"
+sway_start_headless "output HEADLESS-1 resolution 1280x800 background #405060 solid_color
+exec foot" || e2e_fail "sway starts"
+trap 'sway_stop; e2e_cleanup' EXIT
 vorl_wait_until 10 bash -c 'swaymsg -t get_tree | grep -q "\"app_id\": \"foot\""'
 e2e_new_settings
 e2e_start_vorl /c

@@ -13,28 +13,14 @@ wl_runtime
 e2e_check "a stand-in logind on a private system bus" e2e_stand_in_logind
 FIRST=1280x800+0+0 SECOND=1024x768+1280+0
 
-cat >"$E2E_TMP/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x800 position 0 0 background #405060 solid_color
-output HEADLESS-2 resolution 1024x768 position 1280 0 background #405060 solid_color
-CONF
-chmod a+r "$E2E_TMP/sway.conf"
-"${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-  sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
-SWAY_PID=$!
-sway_ipc() {
-  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
-  export SWAYSOCK
-  [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
-}
-outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS')" = "$1" ]; }
-e2e_check "sway starts" wl_wait_socket
-vorl_wait_until 5 sway_ipc && swaymsg create_output >/dev/null
-e2e_check "with two outputs" vorl_wait_until 5 outputs_are 2
+e2e_check "sway starts" sway_start_headless "output HEADLESS-1 resolution 1280x800 position 0 0 background #405060 solid_color
+output HEADLESS-2 resolution 1024x768 position 1280 0 background #405060 solid_color"
+swaymsg create_output >/dev/null
+e2e_check "with two outputs" vorl_wait_until 5 sway_outputs_are 2
 stop_all() {
   local pid
   for pid in ${IDLE_PID:-} ${KEYBOARD_PID:-} $(own_lockers); do kill "$pid" 2>/dev/null; done
-  kill "$SWAY_PID" 2>/dev/null
-  wait "$SWAY_PID" 2>/dev/null
+  sway_stop
 }
 trap 'stop_all; e2e_cleanup' EXIT
 

@@ -17,29 +17,15 @@ MARKER=$E2E_TMP/home/typed
 # second (made by the test, 1024 x 768) side by side at those places, a bar on each and a
 # terminal on the first.
 start_sway() {
-  cat >"$E2E_TMP/sway.conf" <<CONF
-output HEADLESS-1 resolution ${LEFT_W}x${LEFT_H} position $1 0 background #405060 solid_color
+  sway_start_headless "output HEADLESS-1 resolution ${LEFT_W}x${LEFT_H} position $1 0 background #405060 solid_color
 output HEADLESS-2 resolution ${RIGHT_W}x${RIGHT_H} position $2 0 background #405060 solid_color
 bar {
   position top
   status_command while date +%T; do sleep 1; done
 }
-exec foot
-CONF
-  chmod a+r "$E2E_TMP/sway.conf"
-  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" SHELL=/bin/sh WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_RENDERER=pixman sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
-  SWAY_PID=$!
-  wl_wait_socket || return 1
-  vorl_wait_until 5 sway_ipc || return 1
-  swaymsg create_output >/dev/null && vorl_wait_until 5 outputs_are 2 && vorl_wait_until 10 terminal_open
+exec foot" || return 1
+  swaymsg create_output >/dev/null && vorl_wait_until 5 sway_outputs_are 2 && vorl_wait_until 10 terminal_open
 }
-sway_ipc() {
-  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
-  export SWAYSOCK
-  [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
-}
-outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS')" = "$1" ]; }
 # The third output, wherever sway put it, shows nothing but black.
 third_output_black() {
   local rect
@@ -53,25 +39,7 @@ for o in json.load(sys.stdin):
     [ "$(e2e_colours "$E2E_TMP/third.png" "$rect")" = 1 ]
 }
 terminal_open() { swaymsg -t get_tree | grep -q '"app_id": "foot"'; }
-stop_sway() {
-  [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
-  POINTER_PID=
-  kill "$SWAY_PID" 2>/dev/null
-  wait "$SWAY_PID" 2>/dev/null
-}
-trap 'stop_sway; e2e_cleanup' EXIT
-
-# A pointer device for the seat, driven by "to X Y", "by DX DY" and "click".
-hold_pointer() {
-  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" "$DESKTOP_W" "$DESKTOP_H"; }
-  local answer
-  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ready ]
-}
-pointer() {
-  local answer
-  echo "$*" >&"${POINTER[1]}"
-  read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ok ]
-}
+trap 'sway_stop; e2e_cleanup' EXIT
 
 # SHOT: a screenshot of the whole desktop with the pointer drawn in.
 shot() { SHOT=$E2E_TMP/sway.png; grim -c "$SHOT" 2>/dev/null; }
@@ -91,7 +59,7 @@ all_black() { shot && [ "$(e2e_colours "$SHOT" "${LEFT_W}x${LEFT_H}+$FIRST_X+0")
 # The terminal has the keyboard: the pointer over it (sway's focus follows the pointer) and the
 # focus given to it.
 focus_terminal() {
-  pointer to $((FIRST_X + 400)) 400 && swaymsg '[app_id="foot"] focus' >/dev/null &&
+  sway_pointer to $((FIRST_X + 400)) 400 && swaymsg '[app_id="foot"] focus' >/dev/null &&
     swaymsg -t get_tree | grep -A40 '"app_id": "foot"' | grep -q '"focused": true' ||
     swaymsg -t get_tree | grep -B40 '"app_id": "foot"' | grep -q '"focused": true'
 }
@@ -105,8 +73,8 @@ start_saver() {
 for order in "first on the left" "first on the right"; do
   if [ "$order" = "first on the left" ]; then FIRST_X=0 SECOND_X=$LEFT_W; else FIRST_X=$RIGHT_W SECOND_X=0; fi
   e2e_check "$order: sway starts with two outputs, a bar and a terminal" start_sway "$FIRST_X" "$SECOND_X"
-  e2e_check "$order: a pointer device joins the seat" hold_pointer
-  pointer to $((SECOND_X + 500)) 400
+  e2e_check "$order: a pointer device joins the seat" sway_hold_pointer "$DESKTOP_W" "$DESKTOP_H"
+  sway_pointer to $((SECOND_X + 500)) 400
   e2e_check "$order: before the saver the pointer is drawn on the second output" \
     vorl_wait_until 5 shows_more_than_black "200x200+$((SECOND_X + 400))+300"
   e2e_check "$order: and the bar along its top" vorl_wait_until 5 shows_more_than_black "${RIGHT_W}x20+$SECOND_X+0"
@@ -120,7 +88,7 @@ for order in "first on the left" "first on the right"; do
   e2e_equal "$order: no pointer over the black" "$(e2e_colours "$SHOT" "200x200+$((SECOND_X + 400))+300")" 1
   # The surface that appears under the pointer reports where the pointer is, as a first move.
   e2e_expect_exit "$order: appearing under the pointer ends nothing" running 1
-  pointer by 30 20
+  sway_pointer by 30 20
   e2e_expect_exit "$order: a pointer movement on the second output ends the run" 0 5
 
   if [ "$order" = "first on the left" ]; then
@@ -129,7 +97,7 @@ for order in "first on the left" "first on the right"; do
     start_saver 1
     e2e_check "$order: covered" vorl_wait_until 10 covered_with_clock
     swaymsg create_output >/dev/null
-    e2e_check "a third output comes" vorl_wait_until 5 outputs_are 3
+    e2e_check "a third output comes" vorl_wait_until 5 sway_outputs_are 3
     e2e_check "the new output is covered above its bar" vorl_wait_until 10 third_output_black
     e2e_check "the two others stay covered, the clock on the first" vorl_wait_until 5 covered_with_clock
     e2e_check "the saver runs on" kill -0 "$VORL_PID"
@@ -139,8 +107,8 @@ for order in "first on the left" "first on the right"; do
 
   start_saver 1
   e2e_check "$order: covered again" vorl_wait_until 10 covered_with_clock
-  pointer to $((SECOND_X + 300)) 600
-  pointer click
+  sway_pointer to $((SECOND_X + 300)) 600
+  sway_pointer click
   e2e_expect_exit "$order: a click on the second output ends the run" 0 5
 
   # An unknown mode shows no display, so keys do nothing: typed into the saver, they reach
@@ -151,7 +119,7 @@ for order in "first on the left" "first on the right"; do
   wtype -s 300 "touch $MARKER" -k Return
   e2e_expect_exit "$order: keys with no display shown do nothing" running 1
   e2e_check "$order: and reach no other window" test ! -e "$MARKER"
-  pointer by 10 10
+  sway_pointer by 10 10
   e2e_expect_exit "$order: a pointer movement ends the run" 0 5
   wtype -s 300 "touch $MARKER" -k Return
   e2e_check "$order: without the saver the terminal takes the keys" vorl_wait_until 5 test -e "$MARKER"
@@ -161,7 +129,7 @@ for order in "first on the left" "first on the right"; do
   e2e_check "$order: covered once more" vorl_wait_until 10 covered_with_clock
   wtype -s 300 a
   e2e_expect_exit "$order: a typed key ends the run" 0 5
-  stop_sway
+  sway_stop
 done
 
 e2e_finish

@@ -38,16 +38,24 @@ wl_socket_found() {
   return 1
 }
 
-# sway headless with one output of 1280 x 800 and software rendering, and no input device but the
-# virtual pointer that sway_hold_pointer adds; SWAY_PID. sway_stop ends both.
+# sway headless with software rendering and no input device but the virtual pointer that
+# sway_hold_pointer adds, its configuration the text given (one output of 1280 x 800 without);
+# SWAY_PID, and SWAYSOCK once its IPC answers. sway_stop ends both.
 sway_start_headless() {
-  printf 'output HEADLESS-1 resolution 1280x800 background #405060 solid_color\n' >"$E2E_TMP/sway.conf"
+  printf '%s\n' "${1:-output HEADLESS-1 resolution 1280x800 background #405060 solid_color}" >"$E2E_TMP/sway.conf"
   chmod a+r "$E2E_TMP/sway.conf"
-  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
+  "${WL_RUN_AS[@]}" env HOME="$E2E_TMP/home" SHELL=/bin/sh WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_RENDERER=pixman sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
   SWAY_PID=$!
-  wl_wait_socket
+  wl_wait_socket && vorl_wait_until 5 sway_ipc
 }
+sway_ipc() {
+  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
+  export SWAYSOCK
+  [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
+}
+# Whether sway has that many headless outputs.
+sway_outputs_are() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS')" = "$1" ]; }
 sway_stop() {
   [ -n "${POINTER_PID:-}" ] && { eval "exec ${POINTER[1]}>&-"; wait "$POINTER_PID" 2>/dev/null; }
   POINTER_PID=
@@ -56,9 +64,11 @@ sway_stop() {
   wait "$SWAY_PID" 2>/dev/null
   SWAY_PID=
 }
-# A pointer device for the seat, driven by sway_pointer "to X Y", "by DX DY" or "click".
+# A pointer device for the seat over a desktop of W x H (1280 x 800 without), driven by
+# sway_pointer "to X Y", "by DX DY" or "click".
 sway_hold_pointer() {
-  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" 1280 800; }
+  local width=${1:-1280} height=${2:-800}
+  coproc POINTER { "$VORL_HELPER_DIR/vorl_virtual_pointer" "$width" "$height"; }
   local answer
   read -r -t 5 answer <&"${POINTER[0]}" && [ "$answer" = ready ]
 }
